@@ -5,8 +5,30 @@ namespace varnolt {
 // The texts of the string table, in numeric order. strings.cpp has the words.
 enum class StringId {
   None = 0,
+  ReadOnlyNode = 4662,
+  ChooseConnectorItem = 4678,
+  ChooseElementItem = 4679,
+  ChooseNamedGroupItem = 4680,
+  ChooseTerminalItem = 4681,
+  ChooseItem = 4682,
+  EditElementItem = 4683,
+  EditNamedGroupItem = 4684,
+  EditDefinitionItem = 4685,
+  InsertIntoContracted = 4728,
 
   DefaultAttListTitle = 4746,
+  CopiedToClipboard = 4749,
+  TreeTooLarge = 4783,
+  SyntaxErrorInElement = 4784,
+  AmbiguousOccurrences = 4785,
+  SelectionIsNoElement = 4822,
+  NoContentModel = 4823,
+  SelectAnObject = 4872,
+  SpecifyPasteDirection = 4873,
+  ElementKind = 4884,
+  NamedGroupKind = 4885,
+  DeleteCopies = 4886,
+  DeleteRegularCopies = 4887,
 
   AttributeBlank = 5223,
   AttributeCData = 5224,
@@ -30,6 +52,8 @@ enum class StringId {
   AttributeImplied = 5242,
   AttributeCurrent = 5243,
   AttributeConRef = 5244,
+  DeleteOneCopy = 5271,
+  DeleteOneRegularCopy = 5272,
 };
 
 }  // namespace varnolt

@@ -8,8 +8,34 @@ std::string_view ResourceText(StringId id) {
   using enum StringId;
   switch (id) {
     case None: break;
+    case ReadOnlyNode: return "Invalid operation on Read-only node.";
+    case ChooseConnectorItem: return "C&hoose Connector...\tEnter";
+    case ChooseElementItem: return "C&hoose Element...\tEnter";
+    case ChooseNamedGroupItem: return "C&hoose Named Group...\tEnter";
+    case ChooseTerminalItem: return "C&hoose Terminal...\tEnter";
+    case ChooseItem: return "C&hoose...\tEnter";
+    case EditElementItem: return "&Element...\tCtrl+Enter";
+    case EditNamedGroupItem: return "Nam&ed Group...\tCtrl+Enter";
+    case EditDefinitionItem: return "&Element/Named Group...\tCtrl+Enter";
+    case InsertIntoContracted: return "Cannot insert into contracted element.";
 
     case DefaultAttListTitle: return " - Attribute List";
+    case CopiedToClipboard: return "Copied onto the clipboard";
+    case TreeTooLarge: return "Tree too large for display.";
+    case SyntaxErrorInElement: return " Syntax Error in element: ";
+    case AmbiguousOccurrences:
+      return ",... - ambiguous occurrences in the content model of element: ";
+    case SelectionIsNoElement: return " Selected Node is not an Element ";
+    case NoContentModel: return " No Content Model for the Selected Element ";
+    case SelectAnObject: return "An object must be selected.";
+    case SpecifyPasteDirection:
+      return "Please specify direction to paste. (see EDIT menu for options)";
+    case ElementKind: return "Element";
+    case NamedGroupKind: return "Named Group";
+    case DeleteCopies: return "There are %d copies of this object.  Delete them all?";
+    case DeleteRegularCopies:
+      return "There are %d regular copies of this object, and %d that cannot be modified.  Delete "
+             "all regular copies?";
 
     case AttributeBlank: return " ";
     case AttributeCData: return "Character Data";
@@ -33,6 +59,10 @@ std::string_view ResourceText(StringId id) {
     case AttributeImplied: return "IMPLIED";
     case AttributeCurrent: return "CURRENT";
     case AttributeConRef: return "CONREF";
+    case DeleteOneCopy: return "There is %d copy of this object.  Delete it?";
+    case DeleteOneRegularCopy:
+      return "There is %d regular copy of this object, and %d that cannot be modified.  Delete the "
+             "regular copy?";
   }
   return "Error loading resource string";
 }
