@@ -6,6 +6,11 @@ namespace varnolt {
 enum class StringId {
   None = 0,
   ReadOnlyNode = 4662,
+  CannotResolveInsertion = 4670,
+  CannotResolveInsertionEnd = 4671,
+  UnknownInsertionName = 4672,
+  DtdInsertionName = 4673,
+
   ChooseConnectorItem = 4678,
   ChooseElementItem = 4679,
   ChooseNamedGroupItem = 4680,
@@ -29,6 +34,9 @@ enum class StringId {
   NamedGroupKind = 4885,
   DeleteCopies = 4886,
   DeleteRegularCopies = 4887,
+
+  ErrorReadingFrom = 5175,
+  ErrorWritingTo = 5176,
 
   AttributeBlank = 5223,
   AttributeCData = 5224,

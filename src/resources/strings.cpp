@@ -9,6 +9,11 @@ std::string_view ResourceText(StringId id) {
   switch (id) {
     case None: break;
     case ReadOnlyNode: return "Invalid operation on Read-only node.";
+    case CannotResolveInsertion: return "Cannot resolve Insertion: ";
+    case CannotResolveInsertionEnd: return ".";
+    case UnknownInsertionName: return "(unknown name)";
+    case DtdInsertionName: return "(dtd)";
+
     case ChooseConnectorItem: return "C&hoose Connector...\tEnter";
     case ChooseElementItem: return "C&hoose Element...\tEnter";
     case ChooseNamedGroupItem: return "C&hoose Named Group...\tEnter";
@@ -36,6 +41,9 @@ std::string_view ResourceText(StringId id) {
     case DeleteRegularCopies:
       return "There are %d regular copies of this object, and %d that cannot be modified.  Delete "
              "all regular copies?";
+
+    case ErrorReadingFrom: return "I/O Error reading from ";
+    case ErrorWritingTo: return "I/O Error writing to ";
 
     case AttributeBlank: return " ";
     case AttributeCData: return "Character Data";

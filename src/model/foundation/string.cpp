@@ -23,10 +23,10 @@ bool ContinuesCharacter(char c) { return (c & 0xC0) == 0x80; }
 
 String String::StringFromResource(StringId id) { return ResourceText(id); }
 
-String String::StringFromWide(std::span<const std::uint16_t> characters) {
+String String::StringFromWide(std::u16string_view characters) {
   String text;
   text.Reserve(characters.size());
-  for (const std::uint16_t character : characters) text += static_cast<char>(character);
+  for (const char16_t character : characters) text += static_cast<char>(character);
   return text;
 }
 
@@ -90,11 +90,10 @@ std::vector<String> String::Split(std::string_view delimiters, std::size_t maxim
   return pieces;
 }
 
-std::vector<std::uint16_t> String::CopyToWide() const {
-  std::vector<std::uint16_t> wide;
+std::u16string String::CopyToWide() const {
+  std::u16string wide;
   wide.reserve(Length());
-  for (const char c : text_)
-    wide.push_back(static_cast<std::uint16_t>(static_cast<std::int8_t>(c)));
+  for (const char c : text_) wide.push_back(static_cast<char16_t>(static_cast<std::int8_t>(c)));
   return wide;
 }
 

@@ -26,7 +26,7 @@ class String {
 
   static String StringFromResource(StringId id);
   // Keeps the low byte of each value: the inverse of CopyToWide.
-  static String StringFromWide(std::span<const std::uint16_t> characters);
+  static String StringFromWide(std::u16string_view characters);
   static String Number(long long value, int radix = 10);
 
   operator std::string_view() const { return text_; }
@@ -66,7 +66,7 @@ class String {
   // The pieces between delimiters. A delimiter at the very end starts no further piece.
   std::vector<String> Split(std::string_view delimiters, std::size_t maximum = SIZE_MAX) const;
   // One value for each byte, widened with its sign.
-  std::vector<std::uint16_t> CopyToWide() const;
+  std::u16string CopyToWide() const;
 
   friend String operator+(String left, const String& right) { return std::move(left += right); }
   friend String operator+(String left, char right) { return std::move(left += right); }
