@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+#include "model/foundation/string.h"
+#include "model/tree/element_node.h"
+
+namespace varnolt {
+
+class Model;
+
+// Where InsertModelNode puts a node.
+struct Place {
+  ModelNode* target = nullptr;
+  InsertMode mode = InsertMode::LastChild;
+};
+
+// One struct for each change that can be undone. A record owns what its change took out of the
+// model. Its plain pointers are good whenever it is replayed, since every later change has then
+// been undone.
+namespace undo {
+
+struct DefinitionAdded {
+  ElementNode* definition;
+  ElementNode* previous;
+};
+
+struct DefinitionRemoved {
+  std::unique_ptr<ElementNode> definition;
+  ElementNode* previous;
+  // Declarations are not journaled, so the list may be gone by then. 0 for none.
+  std::uint64_t attListId;
+};
+
+// With `wholeSubtree` the node's children came or went with it; without, they stayed.
+struct NodeInserted {
+  Place place;
+  ModelNode* node;
+  bool wholeSubtree;
+};
+
+struct NodeRemoved {
+  Place place;
+  std::unique_ptr<ModelNode> node;
+  bool wholeSubtree;
+};
+
+// A group was put above a run of siblings.
+struct ChildrenGrouped {
+  ModelNode* group;
+};
+
+// A group was removed, and its children from `first` to `last` moved up.
+struct ChildrenMoved {
+  ModelNode* first;
+  ModelNode* last;
+  std::unique_ptr<ModelNode> group;
+};
+
+struct Retargeted {
+  RefNode* reference;
+  ElementNode* oldTarget;
+};
+
+struct Renamed {
+  ElementNode* definition;
+  String oldName;
+};
+
+struct Retitled {
+  ElementNode* definition;
+  String oldTitle;
+};
+
+struct KindChanged {
+  ModelNode* node;
+  NodeKind oldKind;
+};
+
+}  // namespace undo
+
+using UndoRecord =
+    std::variant<undo::DefinitionAdded, undo::DefinitionRemoved, undo::NodeInserted,
+                 undo::NodeRemoved, undo::ChildrenGrouped, undo::ChildrenMoved, undo::Retargeted,
+                 undo::Renamed, undo::Retitled, undo::KindChanged>;
+
+// Takes the change back, tells the views, and returns the record of having done so.
+UndoRecord Reverse(Model& model, UndoRecord record);
+
+// The place that puts the node back where it stands; without a target for a lone root.
+Place PlaceOf(const ModelNode& node);
+// Puts the childless `group` above the siblings from `first` to `last`.
+void GroupSiblings(std::unique_ptr<ModelNode> group, ModelNode& first, const ModelNode& last);
+
+}  // namespace varnolt
