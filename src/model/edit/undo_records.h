@@ -32,6 +32,7 @@ struct DefinitionRemoved {
   ElementNode* previous;
   // Declarations are not journaled, so the list may be gone by then. 0 for none.
   std::uint64_t attListId;
+  bool wasRoot;
 };
 
 // With `wholeSubtree` the node's children came or went with it; without, they stayed.
