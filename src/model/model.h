@@ -16,7 +16,11 @@
 namespace varnolt {
 
 // What the last paste left out because the model already defines it.
-enum class RedefinitionNotice : std::uint8_t { None = 0, ContentDropped = 1, DefinitionRefused = 2 };
+enum class RedefinitionNotice : std::uint8_t {
+  None = 0,
+  ContentDropped = 1,
+  DefinitionRefused = 2
+};
 
 // One document: definitions with their content trees, declarations, views and an undo journal.
 //

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <variant>
 
@@ -30,8 +29,6 @@ struct DefinitionAdded {
 struct DefinitionRemoved {
   std::unique_ptr<ElementNode> definition;
   ElementNode* previous;
-  // Declarations are not journaled, so the list may be gone by then. 0 for none.
-  std::uint64_t attListId;
   bool wasRoot;
 };
 
@@ -82,10 +79,9 @@ struct KindChanged {
 
 }  // namespace undo
 
-using UndoRecord =
-    std::variant<undo::DefinitionAdded, undo::DefinitionRemoved, undo::NodeInserted,
-                 undo::NodeRemoved, undo::ChildrenGrouped, undo::ChildrenMoved, undo::Retargeted,
-                 undo::Renamed, undo::Retitled, undo::KindChanged>;
+using UndoRecord = std::variant<undo::DefinitionAdded, undo::DefinitionRemoved, undo::NodeInserted,
+                                undo::NodeRemoved, undo::ChildrenGrouped, undo::ChildrenMoved,
+                                undo::Retargeted, undo::Renamed, undo::Retitled, undo::KindChanged>;
 
 // Takes the change back, tells the views, and returns the record of having done so.
 UndoRecord Reverse(Model& model, UndoRecord record);

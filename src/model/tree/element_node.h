@@ -42,7 +42,7 @@ class ElementNode final : public ModelNode, public AttListUser {
   ElementNode* PrevDefinition() const { return static_cast<ElementNode*>(PrevSibling()); }
 
   // The setters check nothing and record nothing: users' changes go through the Model.
-  const String& Name() const { return name_; }
+  const String& Name() const override { return name_; }
   void SetName(String name);
   const String& Title() const { return title_; }
   void SetTitle(String title);
