@@ -1,0 +1,50 @@
+#pragma once
+
+namespace varnolt {
+
+// The dialog templates, in numeric order. A template's number is also its dialog's help context.
+enum class DialogId {
+  ImportExport = 1002,
+  FindReplace = 1003,
+  TreeSpacing = 1010,
+  About = 1011,
+  MessageHistory = 1013,
+  Preferences = 1014,
+  LargeShelf = 1016,
+  SmallShelf = 1017,
+  StatusBar = 1020,
+  Color = 1022,
+  Group = 1023,
+  EditAttList = 1024,
+  Attribute = 1025,
+  DataType = 1026,
+  Model = 1029,
+  EditElement = 1030,
+  ChooseConnector = 1032,
+  ChooseTerminal = 1033,
+  BrowseElements = 1034,
+  BrowseAttributes = 1036,
+  EditNamedGroup = 1038,
+  ChooseNamedGroup = 1039,
+  EditDataTypes = 1040,
+  OpenFile = 1042,
+  EditInsertions = 1044,
+  Insertion = 1045,
+  EditSubstitutions = 1046,
+  Substitution = 1047,
+  DbBrowse = 1048,
+  SaveChanges = 1049,
+  Summary = 1050,
+  PrintReport = 1051,
+  DeleteObject = 1052,
+  Report = 1053,
+  SubstitutionValue = 1055,
+  PrintModel = 1056,
+  WindowLimit = 1057,
+  Closing = 1058,
+  IntroductionFirst = 1059,
+  IntroductionSecond = 1060,
+  IntroductionThird = 1061,
+};
+
+}  // namespace varnolt
