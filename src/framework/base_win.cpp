@@ -25,7 +25,9 @@ void ScrollByPage(platform::Window window, platform::ScrollBar bar, ScrollAction
 
 }  // namespace
 
-BaseWin::~BaseWin() {
+BaseWin::~BaseWin() { AbandonWindow(); }
+
+void BaseWin::AbandonWindow() {
   const platform::Window open = bound_;
   Unbind();
   if (open) platform::CloseWindow(open);

@@ -36,7 +36,6 @@ class BaseWin : public AbstractWin {
   BaseWin() = default;
   BaseWin(const BaseWin&) = delete;
   BaseWin& operator=(const BaseWin&) = delete;
-  // Closes a window that is still open, without a destroy event for the object.
   ~BaseWin() override;
 
   // Null when the window has no object.
@@ -94,6 +93,8 @@ class BaseWin : public AbstractWin {
   bool HasHadWindow() const { return created_ || bound_ || IsGone(); }
   // What a creation call hands the platform, along with WinEventHandler.
   std::any AppData() { return this; }
+  // For destructors: closes a window that is still open, without a destroy event for the object.
+  void AbandonWindow();
 
   // Calls the event's operation.
   virtual long HandleEvent(platform::Window window, const platform::Event& event);

@@ -55,6 +55,7 @@ FrameTaskWin::FrameTaskWin(int argc, char** argv, platform::TaskConfig config)
     : argc_(argc), argv_(argv), config_(std::move(config)) {}
 
 FrameTaskWin::~FrameTaskWin() {
+  AbandonWindow();  // now, while the documents and bars that close with it can still call back
   for (const DockedBar& docked : bars_) docked.bar->frame_ = nullptr;
 }
 

@@ -44,7 +44,8 @@ class FrameTaskWin : public TaskWin {
   void LayoutBars();
 
   // Tiles the picture behind the documents; PictureId::None takes it away.
-  void SetBackground(PictureId picture, platform::TileOrigin origin = platform::TileOrigin::TopLeft);
+  void SetBackground(PictureId picture,
+                     platform::TileOrigin origin = platform::TileOrigin::TopLeft);
 
   // The client rectangle for the next document window. Each call steps on from the last.
   Rect NextWindowRect();

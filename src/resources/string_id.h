@@ -62,6 +62,8 @@ enum class StringId {
   AttributeConRef = 5244,
   DeleteOneCopy = 5271,
   DeleteOneRegularCopy = 5272,
+
+  HelpExtension = 40000,
 };
 
 }  // namespace varnolt

@@ -71,6 +71,7 @@ std::string_view ResourceText(StringId id) {
     case DeleteOneRegularCopy:
       return "There is %d regular copy of this object, and %d that cannot be modified.  Delete the "
              "regular copy?";
+    case HelpExtension: return "HLP";
   }
   return "Error loading resource string";
 }

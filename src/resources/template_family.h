@@ -22,9 +22,7 @@ class TemplateFamily {
  public:
   using Maker = Template (*)();
 
-  TemplateFamily(std::initializer_list<Maker> makers) {
-    Makers().insert(Makers().end(), makers);
-  }
+  TemplateFamily(std::initializer_list<Maker> makers) { Makers().insert(Makers().end(), makers); }
 
   static std::optional<Template> Find(platform::Id id) {
     for (const Maker make : Makers()) {
