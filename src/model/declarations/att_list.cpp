@@ -8,6 +8,11 @@ AttListUser::~AttListUser() {
 
 void AttListUser::SetAttList(varnolt::AttList* list) { link_ = list ? list->self_ : nullptr; }
 
+AttList::AttList() {
+  static std::size_t lastId = 0;
+  id_ = ++lastId;
+}
+
 AttList::~AttList() {
   *self_ = nullptr;
   for (AttListUser* object : objects_) object->listedIn_.Remove(this);
@@ -61,6 +66,7 @@ void AttList::LinkObjects() {
 
 std::unique_ptr<AttList> CopyAttList(const AttList& source, bool withObjects) {
   auto copy = std::make_unique<AttList>();
+  copy->id_ = source.id_;
   copy->SetTitle(source.Title());
   copy->SetDataTypeLinkPending(source.DataTypeLinkPending());
   for (Attribute* attribute : source.Attributes()) copy->AddAttribute(*attribute, true);

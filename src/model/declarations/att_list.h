@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -43,8 +44,11 @@ class AttListUser {
 // objects) that they apply to. It owns neither.
 class AttList : public Declaration {
  public:
-  AttList() = default;
+  AttList();
   ~AttList() override;
+
+  // Shared only with copies, which may come to stand in for the list.
+  std::size_t Id() const { return id_; }
 
   const PtrList<Attribute>& Attributes() const { return attributes_; }
   Attribute* FindAttribute(std::string_view name, bool caseSensitive) const;
@@ -79,7 +83,9 @@ class AttList : public Declaration {
  private:
   friend class AttListUser;
   friend class DeclarationLists;
+  friend std::unique_ptr<AttList> CopyAttList(const AttList& source, bool withObjects);
 
+  std::size_t id_;
   PtrList<Attribute> attributes_;
   PtrList<AttListUser> objects_;
   std::shared_ptr<AttList*> self_ = std::make_shared<AttList*>(this);  // what the links share

@@ -1,0 +1,122 @@
+#include "platform/system/files.h"
+
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<struct stat> Stat(std::string_view path) {
+  struct stat status {};
+  if (stat(std::string(path).c_str(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+bool Matches(std::string_view name, std::string_view pattern) {
+  std::string shellPattern;
+  for (const char c : pattern) {
+    if (c == '[' || c == '\\') shellPattern += '\\';
+    shellPattern += c;
+  }
+  return fnmatch(shellPattern.c_str(), std::string(name).c_str(), FNM_CASEFOLD) == 0;
+}
+
+}  // namespace
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  return fs::path(folder) / name;
+}
+
+std::string_view FolderPart(std::string_view path) {
+  return path.substr(0, path.rfind(kPathSeparator) + 1);
+}
+
+std::string_view NamePart(std::string_view path) { return path.substr(FolderPart(path).size()); }
+
+std::string FullPath(std::string_view path) {
+  std::error_code ignored;
+  std::string full = (fs::current_path(ignored) / path).lexically_normal();
+  while (full.size() > 1 && full.back() == kPathSeparator) full.pop_back();
+  return full;
+}
+
+bool MatchesWildcard(std::string_view name, std::string_view pattern) {
+  // A name without a dot counts as having an empty extension.
+  const bool bare = name.find('.') == std::string_view::npos;
+  return Matches(name, pattern) || (bare && Matches(std::string(name) + '.', pattern));
+}
+
+std::optional<FileInfo> GetFileInfo(std::string_view path) {
+  const auto status = Stat(path);
+  if (!status) return std::nullopt;
+  return FileInfo{.name = std::string(NamePart(path)),
+                  .isFolder = S_ISDIR(status->st_mode),
+                  .size = static_cast<std::uint64_t>(status->st_size),
+                  .changed = status->st_mtime};
+}
+
+bool PathExists(std::string_view path) { return Stat(path).has_value(); }
+
+bool IsFolder(std::string_view path) {
+  const auto status = Stat(path);
+  return status && S_ISDIR(status->st_mode);
+}
+
+bool CanReadAndWrite(std::string_view path) {
+  // The superuser may write anything, but what is marked read-only is meant to stay as it is.
+  const auto status = Stat(path);
+  return status && (status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         access(std::string(path).c_str(), R_OK | W_OK) == 0;
+}
+
+std::vector<FileInfo> ListFolder(std::string_view folder) {
+  std::vector<FileInfo> entries;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (auto info = GetFileInfo(entry->path().native())) entries.push_back(std::move(*info));
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const FileInfo& a, const FileInfo& b) { return a.name < b.name; });
+  return entries;
+}
+
+std::optional<std::string> ReadFile(std::string_view path) {
+  std::ifstream file(fs::path(path), std::ios::binary);
+  if (!file || IsFolder(path)) return std::nullopt;
+  std::ostringstream contents;
+  // Copying nothing counts as a failure of the stream, so an empty file is not copied.
+  if (file.peek() != std::ifstream::traits_type::eof()) contents << file.rdbuf();
+  if (file.bad() || !contents) return std::nullopt;
+  return std::move(contents).str();
+}
+
+bool WriteFile(std::string_view path, std::string_view contents) {
+  std::ofstream file(fs::path(path), std::ios::binary);
+  file << contents;
+  file.close();
+  return !file.fail();
+}
+
+bool CopyFile(std::string_view from, std::string_view to) {
+  const auto contents = ReadFile(from);
+  return contents && WriteFile(to, *contents);
+}
+
+bool RemoveFile(std::string_view path) { return unlink(std::string(path).c_str()) == 0; }
+
+bool MakeFolder(std::string_view path) {
+  std::error_code ignored;
+  fs::create_directories(path, ignored);
+  return IsFolder(path);
+}
+
+}  // namespace platform

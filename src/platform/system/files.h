@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+inline constexpr char kPathSeparator = '/';
+
+// Paths as texts; these touch no disk.
+
+// An absolute `name` stands for itself.
+std::string JoinPath(std::string_view folder, std::string_view name);
+// Everything up to and with the last separator, and everything after it.
+std::string_view FolderPart(std::string_view path);
+std::string_view NamePart(std::string_view path);
+// Absolute, without "." and "..", and without a closing separator unless it is the root.
+std::string FullPath(std::string_view path);
+// "*" and "?", without regard to letter case. "*.*" matches names without a dot too.
+bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+struct FileInfo {
+  std::string name;
+  bool isFolder = false;
+  std::uint64_t size = 0;
+  std::time_t changed = 0;
+};
+
+// Links are followed.
+std::optional<FileInfo> GetFileInfo(std::string_view path);
+bool PathExists(std::string_view path);
+bool IsFolder(std::string_view path);
+// For a folder: whether files can be made in it.
+bool CanReadAndWrite(std::string_view path);
+
+// By name, without "." and ".."; empty when the folder cannot be read.
+std::vector<FileInfo> ListFolder(std::string_view folder);
+
+std::optional<std::string> ReadFile(std::string_view path);
+bool WriteFile(std::string_view path, std::string_view contents);
+// Copies the contents only, so the copy of a read-only file can be written.
+bool CopyFile(std::string_view from, std::string_view to);
+bool RemoveFile(std::string_view path);
+// With its missing parents; true when it is there afterwards.
+bool MakeFolder(std::string_view path);
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// All are absolute, and end without a separator unless they are the root.
+std::string CurrentFolder();
+std::string HomeFolder();
+// Where the user's own settings live. It is made when missing.
+std::string SystemFolder();
+// Where the running program lies.
+std::string ProgramFolder();
+// Makes another folder count as the program's; an empty text ends that.
+void SetProgramFolder(std::string folder);
+
+enum class DriveKind { Home, Root, Removable, Remote };
+
+// A place from which a user starts looking for files.
+struct Drive {
+  std::string root;
+  std::string label;  // "Home", "File System", or the name of the medium
+  DriveKind kind = DriveKind::Root;
+
+  bool operator==(const Drive&) const = default;
+};
+
+// The home folder, the root, then the mounted media.
+std::vector<Drive> Drives();
+// The media in a mount table of the system's form.
+std::vector<Drive> MountedMedia(std::string_view mountTable);
+// The index of the innermost of `drives` that holds `path`; 0 when none does.
+std::size_t DriveOf(std::string_view path, std::span<const Drive> drives);
+// The current folder when it lies on that drive, else the drive's root.
+std::string CurrentFolderOfDrive(const Drive& drive);
+
+}  // namespace platform
