@@ -49,6 +49,8 @@ class Model final : public DeclarationLists {
   void SetSaveToFile(bool on) { saveToFile_ = on; }
   // Makes every definition and declaration editable.
   void ClearReadOnlyMarks();
+  // Links each element to the last attribute list that names it. Returns what NotifyViews does.
+  bool RelinkElementAttLists();
 
   UndoJournal& Journal() { return journal_; }
   const UndoJournal& Journal() const { return journal_; }
@@ -165,7 +167,6 @@ class Model final : public DeclarationLists {
 
  private:
   friend class ChangeReverser;
-  friend class SubtreePaster;
 
   static std::unique_ptr<ModelNode> NewNode(NodeKind kind) {
     return std::make_unique<ModelNode>(kind);
@@ -174,17 +175,16 @@ class Model final : public DeclarationLists {
 
   DefinitionTable& TableOf(const ElementNode& definition);
   ElementNode* PositionFor(const ElementNode& definition) const;
-  void MakeRoot(ElementNode* element);
   undo::DefinitionRemoved TakeDefinition(ElementNode& definition, ElementNode* previous);
-  void RestoreDefinition(undo::DefinitionRemoved removed);
+  undo::DefinitionAdded RestoreDefinition(undo::DefinitionRemoved removed);
 
   bool RemoveDefinition(ElementNode& definition);
   bool RemoveGroup(ModelNode& group);
-  bool TakeOut(ModelNode& node, Place place, bool wholeSubtree);
+  bool RemoveFrom(Place place, ModelNode& node, bool wholeSubtree);
   bool ReplaceByReference(ModelNode& node, NodeKind kind, std::string_view name);
-  std::unique_ptr<ModelNode> CopyContent(const ModelNode& node);
   bool Retitle(ModelNode& node, std::string_view title, bool checkOnly);
   void Retarget(RefNode& reference, ElementNode* target);
+  void Commit(UndoRecord record);
 
   String name_;
   StringList summary_;

@@ -9,6 +9,7 @@ std::string_view ResourceText(StringId id) {
   switch (id) {
     case None: break;
     case ReadOnlyNode: return "Invalid operation on Read-only node.";
+    case ReadOnlySuffix: return "Read-only";
     case CannotResolveInsertion: return "Cannot resolve Insertion: ";
     case CannotResolveInsertionEnd: return ".";
     case UnknownInsertionName: return "(unknown name)";
@@ -22,7 +23,41 @@ std::string_view ResourceText(StringId id) {
     case EditElementItem: return "&Element...\tCtrl+Enter";
     case EditNamedGroupItem: return "Nam&ed Group...\tCtrl+Enter";
     case EditDefinitionItem: return "&Element/Named Group...\tCtrl+Enter";
+
+    case ChildOfPopulated: return "Cannot insert as child of populated object.";
+    case PopulatedAsParent: return "Cannot insert populated object as parent.";
+    case ExceptionAsParent: return "Cannot insert parent of exception.";
+    case ElementAsParent: return "Cannot insert parent of element.";
+    case NamedGroupAsParent: return "Cannot insert parent named group.";
+    case MoveIntoItself: return "Cannot move an object into itself.";
+    case UnnamedRoot: return "Cannot insert unnamed object as root.";
+    case ParentOfRoot: return "Cannot insert parent of root.";
+    case DuplicateRoots: return "Cannot insert duplicate roots.";
+    case NamedGroupsCannotNest: return "Named groups cannot nest.";
+    case OnlyElementsInExceptions: return "Only elements can be inserted into exceptions.";
+    case OccurrenceHasOneChild: return "Occurrences can have only one child.";
+    case OccurrenceInOccurrence: return "Occurrences cannot have occurrence children.";
+    case TerminalInOccurrence: return "Cannot insert terminal into occurrence.";
+    case NamedGroupHasOneChild: return "Named groups can have only one child.";
+    case ExclusionsAfterContent: return "Exclusions must occur after content.";
+    case ExclusionsBeforeInclusions: return "Exclusions must occur before inclusions.";
+    case InclusionsAfterContent: return "Inclusions must occur after content.";
+    case InclusionsAfterExclusions: return "Inclusions must occur after exclusions.";
+    case OneContentModel: return "Elements can have only one content model.";
+    case OneSetOfInclusions: return "Elements can have only one set of inclusions.";
+    case OneSetOfExclusions: return "Elements can have only one set of exclusions.";
+    case DeclaredContentWithExceptions: return "Elements with defined content cannot have exceptions.";
+    case ContentBeforeExceptions: return "Content must occur before exceptions.";
+    case DeclaredContentOutsideElement: return "Defined content can be placed only in elements.";
+    case ExceptionOutsideElement: return "Exceptions can be placed only in elements.";
+    case TerminalWithChildren: return "Terminals cannot have children.";
+    case DeclaredContentWithChildren: return "Defined content cannot have children.";
     case InsertIntoContracted: return "Cannot insert into contracted element.";
+    case RootWithOccurrence: return "Roots cannot have occurrences";
+    case TerminalWithOccurrence: return "Terminals cannot have occurrences";
+    case DeclaredContentWithOccurrence: return "Defined content cannot have an occurrence";
+    case ExceptionWithOccurrence: return "Exceptions cannot have occurrences";
+    case OccurrenceInException: return "Objects in exceptions cannot have occurrences";
 
     case DefaultAttListTitle: return " - Attribute List";
     case CopiedToClipboard: return "Copied onto the clipboard";

@@ -2,8 +2,11 @@
 
 namespace varnolt {
 
-AttListUser::~AttListUser() {
+AttListUser::~AttListUser() { LeaveAttLists(); }
+
+void AttListUser::LeaveAttLists() {
   for (varnolt::AttList* list : listedIn_) list->objects_.Remove(this);
+  listedIn_.Clear();
 }
 
 void AttListUser::SetAttList(varnolt::AttList* list) { link_ = list ? list->self_ : nullptr; }

@@ -29,6 +29,8 @@ class AttListUser {
 
   varnolt::AttList* AttList() const { return link_ ? *link_ : nullptr; }
   void SetAttList(varnolt::AttList* list);
+  // Leaves the objects of every list, but keeps the link.
+  void LeaveAttLists();
 
  protected:
   AttListUser() = default;

@@ -19,7 +19,7 @@ class UndoJournal {
   // Starts suspended.
   explicit UndoJournal(Model& model) : model_(model) {}
 
-  // While suspended nothing is recorded or replayed. Clears only when it was recording.
+  // While suspended nothing is recorded or replayed.
   void SuspendAndClear();
   void Resume();
 
@@ -46,9 +46,10 @@ class UndoJournal {
   using Entry = std::variant<Mark, UndoRecord>;
   using Stack = std::vector<Entry>;
 
+  static bool Is(const Entry& entry, Mark mark);
   static bool TopIs(const Stack& stack, Mark mark);
   static bool PopIf(Stack& stack, Mark mark);
-  static void CloseGroup(Stack& stack, std::size_t begin);
+  static void GroupFrom(Stack& stack, std::size_t begin);
 
   Stack& Other(const Stack& stack) { return &stack == &undo_ ? redo_ : undo_; }
   void Push(Entry entry);

@@ -85,10 +85,18 @@ using UndoRecord = std::variant<undo::DefinitionAdded, undo::DefinitionRemoved, 
 
 // Takes the change back, tells the views, and returns the record of having done so.
 UndoRecord Reverse(Model& model, UndoRecord record);
+bool OwnsNodes(const UndoRecord& record);
+
+// The steps that edits share with their reversals.
 
 // The place that puts the node back where it stands; without a target for a lone root.
 Place PlaceOf(const ModelNode& node);
-// Puts the childless `group` above the siblings from `first` to `last`.
-void GroupSiblings(std::unique_ptr<ModelNode> group, ModelNode& first, const ModelNode& last);
+void TakeOut(ModelNode& node, bool wholeSubtree);
+// These tell the views of a change that has just been made, and return its record.
+undo::NodeInserted AnnounceInsertion(Model& model, const undo::NodeInserted& change);
+undo::NodeRemoved AnnounceRemoval(Model& model, const undo::NodeInserted& former);
+// The group must have children, and a parent that can take them.
+undo::ChildrenMoved Ungroup(ModelNode& group);
+void Regroup(undo::ChildrenMoved moved);
 
 }  // namespace varnolt

@@ -26,6 +26,9 @@ inline constexpr char kNamedGroupPrefix = '%';
 constexpr bool IsNamedGroupName(std::string_view name) {
   return name.starts_with(kNamedGroupPrefix);
 }
+constexpr NodeKind DefinitionKindOf(std::string_view name) {
+  return IsNamedGroupName(name) ? NodeKind::NamedGroupDef : NodeKind::ElementDef;
+}
 constexpr std::string_view WithoutGroupPrefix(std::string_view name) {
   return name.substr(IsNamedGroupName(name) ? 1 : 0);
 }
