@@ -46,7 +46,8 @@ std::string_view ResourceText(StringId id) {
     case OneContentModel: return "Elements can have only one content model.";
     case OneSetOfInclusions: return "Elements can have only one set of inclusions.";
     case OneSetOfExclusions: return "Elements can have only one set of exclusions.";
-    case DeclaredContentWithExceptions: return "Elements with defined content cannot have exceptions.";
+    case DeclaredContentWithExceptions:
+      return "Elements with defined content cannot have exceptions.";
     case ContentBeforeExceptions: return "Content must occur before exceptions.";
     case DeclaredContentOutsideElement: return "Defined content can be placed only in elements.";
     case ExceptionOutsideElement: return "Exceptions can be placed only in elements.";
