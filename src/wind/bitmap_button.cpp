@@ -1,0 +1,22 @@
+#include "wind/bitmap_button.h"
+
+namespace varnolt {
+
+void BitmapButton::SetBitmap(PictureId bitmap) {
+  bitmap_ = bitmap;
+  Invalidate();
+}
+
+void BitmapButton::SetLatched(bool latched) {
+  if (latched == latched_) return;
+  latched_ = latched;
+  Invalidate();
+}
+
+void BitmapButton::Paint(platform::Canvas& canvas, const platform::Rect& /*invalid*/) {
+  const platform::Rect face = DrawPanel(canvas, ClientRect(), kBevel, CurrentRelief());
+  if (latched_) DrawBevel(canvas, face, kBevel, CurrentRelief());
+  DrawFitted(canvas, bitmap_, face.Inset(kBevelWidth, kBevelHeight));
+}
+
+}  // namespace varnolt
