@@ -57,6 +57,7 @@ enum class StringId {
   OccurrenceInException = 4734,
 
   DefaultAttListTitle = 4746,
+  CannotRegisterWindowClass = 4747,
   CopiedToClipboard = 4749,
   TreeTooLarge = 4783,
   SyntaxErrorInElement = 4784,
@@ -69,6 +70,7 @@ enum class StringId {
   NamedGroupKind = 4885,
   DeleteCopies = 4886,
   DeleteRegularCopies = 4887,
+  MessageHistory = 4913,
 
   ErrorReadingFrom = 5175,
   ErrorWritingTo = 5176,

@@ -61,6 +61,7 @@ std::string_view ResourceText(StringId id) {
     case OccurrenceInException: return "Objects in exceptions cannot have occurrences";
 
     case DefaultAttListTitle: return " - Attribute List";
+    case CannotRegisterWindowClass: return "INTERNAL ERROR:\nCan't register Window Class!";
     case CopiedToClipboard: return "Copied onto the clipboard";
     case TreeTooLarge: return "Tree too large for display.";
     case SyntaxErrorInElement: return " Syntax Error in element: ";
@@ -77,6 +78,7 @@ std::string_view ResourceText(StringId id) {
     case DeleteRegularCopies:
       return "There are %d regular copies of this object, and %d that cannot be modified.  Delete "
              "all regular copies?";
+    case MessageHistory: return "Message History";
 
     case ErrorReadingFrom: return "I/O Error reading from ";
     case ErrorWritingTo: return "I/O Error writing to ";

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "platform/gui/application.h"
+#include "resources/dialogs/bars.h"
 #include "resources/strings.h"
 #include "wind/custom_control.h"
 #include "wind/drag_source_control.h"
@@ -14,9 +15,9 @@ namespace {
 constexpr int kRegistrationAssertion = 409;
 
 template <typename ControlClass>
-void Register() {
+void Register(std::string_view className) {
   const bool registered = platform::RegisterControlClass(
-      ControlClass::kClassName,
+      className,
       [](platform::Window window) { return std::make_unique<ControlClass>(window); });
   platform::Assert(!registered, kRegistrationAssertion,
                    ResourceText(StringId::CannotRegisterWindowClass));
@@ -25,11 +26,11 @@ void Register() {
 }  // namespace
 
 void RegisterCustomClasses() {
-  Register<ToolButton>();
-  Register<ShelfControl>();
-  Register<StatusBarControl>();
-  Register<DragSourceControl>();
-  Register<GenericControl>();
+  Register<ToolButton>(control_class::kToolButton);
+  Register<ShelfControl>(control_class::kShelfGrid);
+  Register<StatusBarControl>(control_class::kStatusBar);
+  Register<DragSourceControl>(control_class::kDragSource);
+  Register<GenericControl>(control_class::kGeneric);
 }
 
 }  // namespace varnolt

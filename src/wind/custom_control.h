@@ -108,8 +108,6 @@ class CustomControl : public platform::CustomHandler {
 // Reports the mouse and paints nothing.
 class GenericControl final : public CustomControl {
  public:
-  static constexpr char kClassName[] = "qzWControl";
-
   using CustomControl::CustomControl;
 
  private:

@@ -18,6 +18,7 @@ void DragGesture::Cancel() {
 }
 
 void DragGesture::SetDragCursor(CursorId cursor) {
+  if (cursor == dragCursor_) return;
   dragCursor_ = cursor;
   if (dragging_) ShowDragCursor();
 }

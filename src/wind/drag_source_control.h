@@ -8,8 +8,6 @@ namespace varnolt {
 // A picture that the user drags something out of. It lies sunken, and lifts while it is pressed.
 class DragSourceControl final : public BitmapButton {
  public:
-  static constexpr char kClassName[] = "qzWDragControl";
-
   explicit DragSourceControl(platform::Window window) : BitmapButton(window) {}
 
   void SetDragCursor(CursorId cursor) { gesture_.SetDragCursor(cursor); }

@@ -10,8 +10,6 @@ namespace varnolt {
 // The shelf's storage cells, sized by the font. What a cell holds can be dragged out of it.
 class ShelfControl final : public CellGrid {
  public:
-  static constexpr char kClassName[] = "qzWShelfControl";
-
   explicit ShelfControl(platform::Window window);
 
   void SetGrid(int columns, int rows) override;

@@ -29,7 +29,6 @@ struct PaneState {
 // timed states away. Pane numbers out of range are ignored.
 class StatusBarControl final : public CustomControl {
  public:
-  static constexpr char kClassName[] = "qzWSBarControl";
   static constexpr int kPaneCount = 10;
 
   explicit StatusBarControl(platform::Window window);

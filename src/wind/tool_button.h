@@ -7,8 +7,6 @@ namespace varnolt {
 // A small push button with a picture. It looks pushed in while a press is held over it.
 class ToolButton final : public BitmapButton {
  public:
-  static constexpr char kClassName[] = "qzWToolButton";
-
   explicit ToolButton(platform::Window window) : BitmapButton(window) {}
 
   // A disabled button never looks pushed in, but still reports clicks.
