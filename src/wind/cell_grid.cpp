@@ -70,8 +70,9 @@ std::optional<int> CellGrid::HitCell(platform::Point point) const {
 
 int CellGrid::NearestCell(platform::Point point) const {
   const platform::Point offset = point - firstCell_.TopLeft();
-  return CellAt(visible_.left + std::clamp(offset.x / firstCell_.Width(), 0, visible_.Width() - 1),
-                visible_.top + std::clamp(offset.y / firstCell_.Height(), 0, visible_.Height() - 1));
+  return CellAt(
+      visible_.left + std::clamp(offset.x / firstCell_.Width(), 0, visible_.Width() - 1),
+      visible_.top + std::clamp(offset.y / firstCell_.Height(), 0, visible_.Height() - 1));
 }
 
 platform::Rect CellGrid::HitRect(platform::Point point) const {

@@ -17,8 +17,7 @@ constexpr int kRegistrationAssertion = 409;
 template <typename ControlClass>
 void Register(std::string_view className) {
   const bool registered = platform::RegisterControlClass(
-      className,
-      [](platform::Window window) { return std::make_unique<ControlClass>(window); });
+      className, [](platform::Window window) { return std::make_unique<ControlClass>(window); });
   platform::Assert(!registered, kRegistrationAssertion,
                    ResourceText(StringId::CannotRegisterWindowClass));
 }
