@@ -91,7 +91,8 @@ PtrList<ModelNode> BuildOffendingPath(ElementNode& element, Model& model) {
   ElementNode* reached = &element;
   for (const Step& step : ClimbToTopLevel(element, UsageIndex(model))) {
     if (step.definition == reached) continue;
-    for (ModelNode* reference : FindReferencePath(*reached, *step.definition)) path.Append(reference);
+    for (ModelNode* reference : FindReferencePath(*reached, *step.definition))
+      path.Append(reference);
     reached = step.definition;
   }
   path.Append(reached);
