@@ -1,5 +1,7 @@
 #include "wind/drag_gesture.h"
 
+#include "framework/platform_types.h"
+
 namespace varnolt {
 
 void DragGesture::OnMouse(bool draggable) {
@@ -41,9 +43,9 @@ void DragGesture::EndDrag() {
 }
 
 void DragGesture::ShowDragCursor() const {
-  const CursorPicture picture = CursorOf(dragCursor_);
-  const platform::Cursor cursor{picture.svg, {picture.hotX, picture.hotY}};
-  platform::SetCursor(control_.GetWindow(), picture.svg.empty() ? savedCursor_ : cursor);
+  const platform::Cursor cursor = ToPlatform(dragCursor_);
+  platform::SetCursor(control_.GetWindow(),
+                      cursor == platform::kArrowCursor ? savedCursor_ : cursor);
 }
 
 }  // namespace varnolt
