@@ -1,6 +1,8 @@
 #include "model/samples/sample_models.h"
 
 #include "model/samples/sample_declarations.h"
+#include "model/stream/message_player.h"
+#include "model/stream/model_builder.h"
 
 namespace varnolt {
 
@@ -11,6 +13,12 @@ const StreamWords& SampleWords(SampleModel sample) {
       MakeStreamWords(MemorandumDeclaration()),
   };
   return words[static_cast<std::size_t>(sample)];
+}
+
+PumpResult LoadSampleStream(Model& model, SampleModel sample, PumpProgress* progress) {
+  MessagePlayer player(SampleWords(sample));
+  ModelBuilder builder(model);
+  return PumpMessages(player, builder, progress);
 }
 
 }  // namespace varnolt
