@@ -67,7 +67,7 @@ void ModelStreamer::PlanModel() {
   if (NamesRoot()) pieces_.emplace_back(StreamCode::EndOfModel);
 }
 
-bool ModelStreamer::NamesRoot() const { return model_->RootElement() && model_->RootNameFlag(); }
+bool ModelStreamer::NamesRoot() const { return model_->RootElement() && model_->StreamsRootName(); }
 
 bool ModelStreamer::HasHeader() const { return withDescriptions_ && !model_->Name().IsEmpty(); }
 

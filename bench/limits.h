@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+// A benchmark states its limit in its label, where scripts/bench finds it.
+namespace varnolt {
+
+// Each size may take at most `ratio` times as long as the size before it.
+inline void LimitRatio(benchmark::State& state, double ratio) {
+  state.SetLabel("max_ratio=" + std::to_string(ratio));
+}
+
+// One iteration may take at most this long.
+inline void LimitMilliseconds(benchmark::State& state, double milliseconds) {
+  state.SetLabel("max_ms=" + std::to_string(milliseconds));
+}
+
+// For Apply: 500, 1000 and 2000, as state.range(0).
+inline void DoublingSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace varnolt
