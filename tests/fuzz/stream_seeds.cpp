@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
 
   int number = 0;
   for (const StreamWords& words : seeds) {
-    std::ofstream file(std::string(argv[1]) + "/seed-" + std::to_string(++number), std::ios::binary);
+    std::ofstream file(std::string(argv[1]) + "/seed-" + std::to_string(++number),
+                       std::ios::binary);
     file.write(reinterpret_cast<const char*>(words.data()),
                static_cast<std::streamsize>(words.size() * sizeof(StreamWord)));
     if (!file.flush()) return 1;

@@ -34,12 +34,9 @@ constexpr std::optional<StreamCode> CodeOf(const CodeRow<Value> (&table)[N], Val
 }
 
 inline constexpr CodeRow<NodeKind> kTerminalCodes[] = {
-    {StreamCode::UndefinedNode, NodeKind::Undefined},
-    {StreamCode::Cdata, NodeKind::CData},
-    {StreamCode::Pcdata, NodeKind::PCData},
-    {StreamCode::Empty, NodeKind::Empty},
-    {StreamCode::Rcdata, NodeKind::RCData},
-    {StreamCode::Any, NodeKind::Any},
+    {StreamCode::UndefinedNode, NodeKind::Undefined}, {StreamCode::Cdata, NodeKind::CData},
+    {StreamCode::Pcdata, NodeKind::PCData},           {StreamCode::Empty, NodeKind::Empty},
+    {StreamCode::Rcdata, NodeKind::RCData},           {StreamCode::Any, NodeKind::Any},
 };
 
 inline constexpr CodeRow<NodeKind> kOccurrenceCodes[] = {

@@ -46,8 +46,8 @@ void ContentStack::MoveInto(ModelNode& parent) {
 }
 
 bool ContentStack::Clear() {
-  const bool hadItems =
-      std::any_of(items_.begin(), items_.end(), [](const Item& item) { return item.node != nullptr; });
+  const bool hadItems = std::any_of(items_.begin(), items_.end(),
+                                    [](const Item& item) { return item.node != nullptr; });
   items_.Clear();
   return hadItems;
 }

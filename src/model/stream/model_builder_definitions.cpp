@@ -22,8 +22,8 @@ void ReplaceContent(ElementNode& definition, ModelNode& source) {
   while (definition.HasContent()) definition.DropFirstChild();
   ModelNode* last = nullptr;
   while (ModelNode* child = source.FirstChild()) {
-    last = last ? last->Adopt(child->Detach(), InsertMode::After)
-                : definition.Adopt(child->Detach());
+    last =
+        last ? last->Adopt(child->Detach(), InsertMode::After) : definition.Adopt(child->Detach());
   }
 }
 

@@ -90,8 +90,8 @@ TEST_F(MessagePumpTest, ASourceThatKeepsFailingIsGivenUp) {
 }
 
 TEST_F(MessagePumpTest, DiagnosticsAreCollectedAndAFatalOneEndsTheReading) {
-  source.script = {Message(Note, {u"note"}),   Message(Warning, {u"warning"}),
-                   Message(Error, {u"error"}), Message(StreamCode{0x3001}),
+  source.script = {Message(Note, {u"note"}),        Message(Warning, {u"warning"}),
+                   Message(Error, {u"error"}),      Message(StreamCode{0x3001}),
                    Message(FatalError, {u"fatal"}), Message(Pcdata)};
   RunMessagePump(context, &progress);
   EXPECT_THAT(context.Messages(), ElementsAre("note", "warning", "error",

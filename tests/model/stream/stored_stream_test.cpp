@@ -10,15 +10,16 @@ namespace {
 using enum StreamCode;
 
 TEST(StoredStreamTest, EveryOperandFormIsPlayedAndRecordedAsItWas) {
-  const StreamWords words = {0x0FFF, 0x1000, 0, 0x1001, 2, 0, u'a', 0x2000, 0, 0x2001, u'b', 0, 0x4000, 26, 26, 26};
+  const StreamWords words = {0x0FFF, 0x1000, 0,    0x1001, 2,      0,  u'a', 0x2000,
+                             0,      0x2001, u'b', 0,      0x4000, 26, 26,   26};
   MessagePlayer player(words);
   EXPECT_EQ(Record(player), words);
 }
 
 TEST(StoredStreamTest, PlayerEndsAndFailsAtWhatIsNoMessage) {
   const StreamWords tails[] = {
-      {}, {0x3000, 26}, {0x8000, 26}, {0x1000}, {0x1000, 2, 26}, {0x2000, u'a'}, {0x4000},
-      {0, 26}, {1, 26}, {7, 26}, {11, 26},
+      {},       {0x3000, 26}, {0x8000, 26}, {0x1000}, {0x1000, 2, 26}, {0x2000, u'a'},
+      {0x4000}, {0, 26},      {1, 26},      {7, 26},  {11, 26},
   };
   for (const StreamWords& tail : tails) {
     MessagePlayer player(Words({Pcdata, tail}));
@@ -32,7 +33,8 @@ TEST(StoredStreamTest, PlayerReportsItsProgressAndKeepsAnsweringTheEnd) {
   EXPECT_EQ(MessagePlayer().Progress(100), MessageSource::kUnknownProgress);
 
   MessagePlayer player(Words({Pcdata, Any, EndOfStream}));
-  for (const auto& [code, progress] : {std::pair{Pcdata, 33}, {Any, 67}, {EndOfStream, 100}, {EndOfStream, 100}}) {
+  for (const auto& [code, progress] :
+       {std::pair{Pcdata, 33}, {Any, 67}, {EndOfStream, 100}, {EndOfStream, 100}}) {
     Message message(Pull);
     EXPECT_TRUE(player.GetMessage(message));
     EXPECT_EQ(message.Code(), code);

@@ -69,7 +69,11 @@ StreamWords Words(std::initializer_list<StreamPiece> pieces) {
 }
 
 StreamWords DefinitionWords(std::string_view name, std::initializer_list<StreamPiece> content) {
-  return Words({BeginDefinition, {OmittedTags, kOmitEndTag}, Words(content), {DefinitionName, name}, EndDefinition});
+  return Words({BeginDefinition,
+                {OmittedTags, kOmitEndTag},
+                Words(content),
+                {DefinitionName, name},
+                EndDefinition});
 }
 
 PumpResult ReadWords(Model& model, std::span<const StreamWord> words, BuilderOptions options) {

@@ -1,0 +1,62 @@
+#include "model/samples/sample_models.h"
+
+#include <gmock/gmock.h>
+
+#include "model/stream/word_format.h"
+#include "support/model/samples.h"
+#include "support/model/streams.h"
+
+namespace varnolt {
+namespace {
+
+using testing::ElementsAre;
+using MemoSampleTest = MemoFixture;
+
+int CountMessages(std::span<const StreamWord> words) {
+  int count = 0;
+  Message message;
+  for (; const std::size_t length = ReadMessage(words, message); ++count) {
+    words = words.subspan(length);
+  }
+  return count;
+}
+
+std::vector<std::size_t> AttributesInEachList(const Model& model) {
+  std::vector<std::size_t> counts;
+  for (const AttList* list : model.ElementAttLists()) counts.push_back(list->Attributes().size());
+  return counts;
+}
+
+TEST_F(MemoSampleTest, StreamsBackWordForWord) {
+  const StreamWords& words = SampleWords(SampleModel::Memorandum);
+  EXPECT_EQ(words.size(), 1226U);
+  EXPECT_EQ(CountMessages(words), 163);
+  EXPECT_EQ(RecordWholeModel(model), words);
+}
+
+TEST(SampleModelsTest, TechnicalManualIsComplete) {
+  const auto model = LoadSample(SampleModel::TechnicalManual);
+  EXPECT_EQ(model->Name(), "38784c Subset");
+  EXPECT_EQ(model->GetRootName(), "doc");
+  EXPECT_EQ(model->Elements().size(), 15U);
+  EXPECT_EQ(model->NamedGroupTable().size(), 2U);
+  EXPECT_EQ(model->Attributes().size(), 126U);
+  EXPECT_THAT(AttributesInEachList(*model),
+              ElementsAre(5, 25, 25, 1, 1, 1, 26, 4, 3, 27, 2, 2, 1, 2, 1));
+  EXPECT_EQ(model->RootElement()->AttList()->Title(), "38784c - Attribute List-000");
+  for (const ElementNode* element : model->Elements()) EXPECT_NE(element->AttList(), nullptr);
+}
+
+TEST(SampleModelsTest, VehicleServiceIsComplete) {
+  const auto model = LoadSample(SampleModel::VehicleService);
+  EXPECT_EQ(model->Name(), "J2008 Subset");
+  EXPECT_EQ(model->GetRootName(), "j2008");
+  EXPECT_EQ(model->Elements().size(), 27U);
+  EXPECT_EQ(model->NamedGroupTable().size(), 1U);
+  EXPECT_EQ(model->ElementAttLists().size(), 13U);
+  EXPECT_EQ(model->Attributes().size(), 76U);
+  EXPECT_EQ(model->FindDefinition("vehicle")->AttList()->Attributes().size(), 12U);
+}
+
+}  // namespace
+}  // namespace varnolt
