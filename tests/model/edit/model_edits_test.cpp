@@ -156,7 +156,8 @@ TEST_F(PasteTest, FillsAnEmptyDefinitionButNeverRedefinesOne) {
 TEST_F(PasteTest, BesideTheDefinitionsGoesOnlyANewOne) {
   EXPECT_FALSE(Paste("para", Node("memo"), After));
   EXPECT_EQ(model->RedefinitionLevel(), RedefinitionNotice::DefinitionRefused);
-  EXPECT_EQ(Paste("list", Node("memo"), After)->ModelNode(), Definition("list"));
+  const auto pasted = Paste("list", Node("memo"), After);
+  EXPECT_EQ(pasted->ModelNode(), Definition("list"));
   EXPECT_FALSE(model->IsElementReferenced(Definition("list")));
 }
 

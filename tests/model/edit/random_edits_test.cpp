@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "model/samples/sample_models.h"
 #include "support/model/model_notation.h"

@@ -54,12 +54,13 @@ TEST(ModelNodeTest, AChildGoesThroughIndicatorsAndReferences) {
     const char* contentOfA;
     const char* contentOfB;
   };
-  for (const Case& c : {Case{"c+", true, "(b, (c)+, #PCDATA)", ""},
-                        Case{"b", true, "(b, c+, #PCDATA)", "(|)"},
-                        Case{"#PCDATA", false, "(b, c+, #PCDATA)", ""}}) {
+  for (const Case& c :
+       {Case{"c+", true, "(b, (c)+, #PCDATA)", ""}, Case{"b", true, "(b, c+, #PCDATA)", "(|)"},
+        Case{"#PCDATA", false, "(b, c+, #PCDATA)", ""}}) {
     const auto model = ModelOf({{"a", "(b, c+, #PCDATA)"}});
     auto* node = new ModelNode(NodeKind::Selection);
-    const bool accepted = InsertModelNode(node, InsertMode::LastChild, NodeIn(*model, "a", c.target));
+    const bool accepted =
+        InsertModelNode(node, InsertMode::LastChild, NodeIn(*model, "a", c.target));
     if (!accepted) delete node;
     EXPECT_EQ(accepted, c.accepted) << c.target;
     EXPECT_EQ(ContentOf(*model, "a"), c.contentOfA);

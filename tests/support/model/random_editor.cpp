@@ -12,6 +12,7 @@ namespace {
 using enum NodeKind;
 
 constexpr std::size_t kNewNames = 12;
+constexpr std::size_t kEditsPerUndo = 10;
 // Larger subtrees are not copied, so that a model cannot double with every paste.
 constexpr std::size_t kMaxCopiedNodes = 12;
 
@@ -49,12 +50,12 @@ std::string RandomEditor::Edit() {
 }
 
 std::string RandomEditor::EditUndoOrRedo() {
-  if (Below(4) != 0) return Edit();
-  const bool redo = model_.Journal().CanRedo() && Below(3) != 0;
-  for (std::size_t steps = 1 + Below(3); steps > 0; --steps) {
-    redo ? model_.Journal().Redo() : model_.Journal().Undo();
-  }
-  return redo ? "redo" : "undo";
+  if (Below(kEditsPerUndo) != 0) return Edit();
+  const std::size_t undos = 1 + Below(3);
+  const std::size_t redos = Below(undos + 1);
+  for (std::size_t step = 0; step < undos; ++step) model_.Journal().Undo();
+  for (std::size_t step = 0; step < redos; ++step) model_.Journal().Redo();
+  return "undo " + std::to_string(undos) + ", redo " + std::to_string(redos);
 }
 
 ElementNode* RandomEditor::AnyDefinition() {
@@ -62,7 +63,12 @@ ElementNode* RandomEditor::AnyDefinition() {
   return definitions.IsEmpty() ? model_.FindOrCreateElement("new") : OneOf(definitions);
 }
 
-ModelNode* RandomEditor::AnyNode() { return OneOf(NodesOf(*AnyDefinition())); }
+// The larger of two definitions, or most edits would go to the many empty ones.
+ModelNode* RandomEditor::AnyNode() {
+  const std::vector<ModelNode*> first = NodesOf(*AnyDefinition());
+  const std::vector<ModelNode*> second = NodesOf(*AnyDefinition());
+  return OneOf(first.size() >= second.size() ? first : second);
+}
 
 InsertMode RandomEditor::AnyMode() {
   using enum InsertMode;
@@ -83,8 +89,8 @@ String RandomEditor::AnyName() {
 // As a view holds a subtree: some references show their target's content.
 std::unique_ptr<ShadowNode> RandomEditor::OpenedMirror(ModelNode* node) {
   const std::vector<ModelNode*> nodes = NodesOf(*node);
-  std::unique_ptr<ShadowNode> top = MirrorModelSubtree(
-      nodes.size() > kMaxCopiedNodes ? nodes.back() : node);
+  std::unique_ptr<ShadowNode> top =
+      MirrorModelSubtree(nodes.size() > kMaxCopiedNodes ? nodes.back() : node);
   std::vector<ShadowNode*> opened;
   for (ShadowNode* item : top->Subtree()) {
     if (item->ModelNode()->IsReference() && Below(2) == 0) opened.push_back(item);

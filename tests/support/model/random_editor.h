@@ -17,7 +17,7 @@ class RandomEditor {
 
   // At most one undo step. Returns what it tried, for a failure message.
   std::string Edit();
-  // An edit, or now and then a few undos or redos.
+  // An edit, or now and then a few undos, some of them redone.
   std::string EditUndoOrRedo();
 
  private:
