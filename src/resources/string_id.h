@@ -5,6 +5,11 @@ namespace varnolt {
 // The texts of the string table, in numeric order. strings.cpp has the words.
 enum class StringId {
   None = 0,
+  Untitled = 4502,
+  IniFileName = 4503,
+  NewRootName = 4630,
+  RedefinitionsIgnored = 4640,
+  AttemptedRedefinitionIgnored = 4641,
   ReadOnlyNode = 4662,
   ReadOnlySuffix = 4663,
   CannotResolveInsertion = 4670,
@@ -55,10 +60,18 @@ enum class StringId {
   DeclaredContentWithOccurrence = 4732,
   ExceptionWithOccurrence = 4733,
   OccurrenceInException = 4734,
+  BaseName = 4735,
+  ModelHasErrors = 4736,
+  ModelRead = 4737,
+  NoModelAvailable = 4742,
+  SelectAnElement = 4743,
 
   DefaultAttListTitle = 4746,
   CannotRegisterWindowClass = 4747,
   CopiedToClipboard = 4749,
+  ClipboardNotOpened = 4752,
+  CannotAllocateMemory = 4754,
+  ClipboardPutFailed = 4755,
   TreeTooLarge = 4783,
   SyntaxErrorInElement = 4784,
   AmbiguousOccurrences = 4785,
@@ -70,6 +83,11 @@ enum class StringId {
   NamedGroupKind = 4885,
   DeleteCopies = 4886,
   DeleteRegularCopies = 4887,
+  ClipboardGetFailed = 4896,
+  ClipboardDataInvalid = 4897,
+  ClipboardTreeInvalid = 4898,
+  TreeTooBigToClip = 4899,
+  UnableToClip = 4900,
   MessageHistory = 4913,
 
   ErrorReadingFrom = 5175,
@@ -99,6 +117,7 @@ enum class StringId {
   AttributeConRef = 5244,
   DeleteOneCopy = 5271,
   DeleteOneRegularCopy = 5272,
+  AppTitle = 30399,
 
   HelpExtension = 40000,
 };

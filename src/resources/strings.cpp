@@ -8,6 +8,11 @@ std::string_view ResourceText(StringId id) {
   using enum StringId;
   switch (id) {
     case None: break;
+    case Untitled: return "Untitled";
+    case IniFileName: return "VARNOLT.INI";
+    case NewRootName: return "VTDoc";
+    case RedefinitionsIgnored: return "Redefinition(s) ignored.";
+    case AttemptedRedefinitionIgnored: return "Attempted redefinition ignored.";
     case ReadOnlyNode: return "Invalid operation on Read-only node.";
     case ReadOnlySuffix: return "Read-only";
     case CannotResolveInsertion: return "Cannot resolve Insertion: ";
@@ -59,10 +64,18 @@ std::string_view ResourceText(StringId id) {
     case DeclaredContentWithOccurrence: return "Defined content cannot have an occurrence";
     case ExceptionWithOccurrence: return "Exceptions cannot have occurrences";
     case OccurrenceInException: return "Objects in exceptions cannot have occurrences";
+    case BaseName: return "VARNOLT";
+    case ModelHasErrors: return "File contains errors/warnings.";
+    case ModelRead: return "Model read successfully.";
+    case NoModelAvailable: return "No Model available";
+    case SelectAnElement: return "Select an Element";
 
     case DefaultAttListTitle: return " - Attribute List";
     case CannotRegisterWindowClass: return "INTERNAL ERROR:\nCan't register Window Class!";
     case CopiedToClipboard: return "Copied onto the clipboard";
+    case ClipboardNotOpened: return "Error opening clipboard.";
+    case CannotAllocateMemory: return "Cannot allocate memory.";
+    case ClipboardPutFailed: return "Error putting data onto clipboard.";
     case TreeTooLarge: return "Tree too large for display.";
     case SyntaxErrorInElement: return " Syntax Error in element: ";
     case AmbiguousOccurrences:
@@ -78,6 +91,11 @@ std::string_view ResourceText(StringId id) {
     case DeleteRegularCopies:
       return "There are %d regular copies of this object, and %d that cannot be modified.  Delete "
              "all regular copies?";
+    case ClipboardGetFailed: return "Error retrieving data from the clipboard.";
+    case ClipboardDataInvalid: return "The data on the clipboard is invalid.";
+    case ClipboardTreeInvalid: return "The tree on the clipboard is invalid.";
+    case TreeTooBigToClip: return "Tree is too big to clip.";
+    case UnableToClip: return "Error in model -- unable to clip.";
     case MessageHistory: return "Message History";
 
     case ErrorReadingFrom: return "I/O Error reading from ";
@@ -109,6 +127,7 @@ std::string_view ResourceText(StringId id) {
     case DeleteOneRegularCopy:
       return "There is %d regular copy of this object, and %d that cannot be modified.  Delete the "
              "regular copy?";
+    case AppTitle: return "VARNOLT® DEMO";
     case HelpExtension: return "HLP";
   }
   return "Error loading resource string";

@@ -12,6 +12,7 @@
 namespace varnolt {
 
 class BaseWin;
+class Database;
 class ViewPort;
 
 // What the clipboard gave: a tree, or the reason why there is none.
@@ -39,6 +40,10 @@ class AppServices {
   virtual void UpdateMenus(BaseWin* window) = 0;
   virtual bool HasViewPort() const = 0;
   virtual void ViewPortFocusChanged(ViewPort& view, bool gained) = 0;
+
+  // Storage. There is no model file format and no database, so saving fails and this is null.
+  virtual bool SaveModelToFile(Model& model) = 0;
+  virtual varnolt::Database* Database() const = 0;
 
   // A fresh object of the kinds latched on the shelf; null without a shelf.
   virtual std::unique_ptr<ShadowNode> NewShelfItem() = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/foundation/rect.h"
+#include "model/tree/element_node.h"
 #include "views/view_type.h"
 
 namespace varnolt {
@@ -19,6 +20,10 @@ struct PrefsRecord {
     CustomColors colors{};
     colors.fill(0xFFFFFF);
     return colors;
+  }
+
+  OmitTags DefaultOmissions() const {
+    return (omitStartTag ? kOmitStartTag : 0) | (omitEndTag ? kOmitEndTag : 0);
   }
 
   bool maximizeNewViews = true;

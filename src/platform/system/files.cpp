@@ -1,5 +1,6 @@
 #include "platform/system/files.h"
 
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,16 @@ bool WriteFile(std::string_view path, std::string_view contents) {
 bool CopyFile(std::string_view from, std::string_view to) {
   const auto contents = ReadFile(from);
   return contents && WriteFile(to, *contents);
+}
+
+bool CanCreateFile(std::string_view path) {
+  constexpr std::string_view kProbe = "Text";
+  const int file = open(std::string(path).c_str(), O_CREAT | O_EXCL | O_WRONLY, S_IRUSR | S_IWUSR);
+  if (file < 0) return false;
+  const bool written = write(file, kProbe.data(), kProbe.size()) == std::ssize(kProbe);
+  close(file);
+  RemoveFile(path);
+  return written;
 }
 
 bool RemoveFile(std::string_view path) { return unlink(std::string(path).c_str()) == 0; }

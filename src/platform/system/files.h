@@ -44,6 +44,9 @@ std::optional<std::string> ReadFile(std::string_view path);
 bool WriteFile(std::string_view path, std::string_view contents);
 // Copies the contents only, so the copy of a read-only file can be written.
 bool CopyFile(std::string_view from, std::string_view to);
+// Whether a new file of that name can be made and written. Leaves nothing behind, and never touches
+// what is there already.
+bool CanCreateFile(std::string_view path);
 bool RemoveFile(std::string_view path);
 // With its missing parents; true when it is there afterwards.
 bool MakeFolder(std::string_view path);
