@@ -10,6 +10,29 @@ std::string_view ResourceText(StringId id) {
     case None: break;
     case Untitled: return "Untitled";
     case IniFileName: return "VARNOLT.INI";
+
+    case OpenSuffix: return " is";
+    case UndefinedLabel: return "Undefined";
+    case CDataLabel: return "A";
+    case PCDataLabel: return "PCDATA";
+    case EmptyLabel: return "EMPTY";
+    case RCDataLabel: return "&";
+    case AnyLabel: return "ANY";
+    case ExclusionLabel: return "-";
+    case InclusionLabel: return "+";
+    case EllipsisLabel: return " . . . ";
+    case BackgroundColor: return "Background";
+    case ConnectorsColor: return "Connectors";
+    case TextColor: return "Text";
+    case SelectedTextColor: return "Selected Text";
+    case BoxTopColor: return "Box Top";
+    case BoxBottomColor: return "Box Bottom";
+    case ExpandedFillColor: return "Expanded Fill";
+    case ExpandableFillColor: return "Expandable Fill";
+    case SelectedFillColor: return "Selected Fill";
+    case TerminalFillColor: return "Terminal Fill";
+    case ReadOnlyFillColor: return "Read Only Fill";
+
     case NewRootName: return "VTDoc";
     case RedefinitionsIgnored: return "Redefinition(s) ignored.";
     case AttemptedRedefinitionIgnored: return "Attempted redefinition ignored.";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace varnolt {
 
 // A position, or a displacement: h grows to the right and v downwards.
@@ -32,6 +34,8 @@ class Rect {
   constexpr Rect(Point topLeft, Point bottomRight)
       : Rect(topLeft.H(), topLeft.V(), bottomRight.H(), bottomRight.V()) {}
   static constexpr Rect Empty() { return {}; }
+  // Between any two opposite corners.
+  static constexpr Rect Spanning(Point a, Point b) { return Rect(a, a).Union(Rect(b, b)); }
 
   constexpr void Set(int left, int top, int right, int bottom) {
     *this = Rect(left, top, right, bottom);
@@ -53,6 +57,7 @@ class Rect {
   constexpr int Width() const { return right_ - left_; }
   constexpr int Height() const { return bottom_ - top_; }
   constexpr bool IsEmpty() const { return left_ >= right_ || top_ >= bottom_; }
+  constexpr bool HasArea() const { return !IsEmpty(); }
 
   constexpr bool Contains(Point point) const {
     return left_ <= point.H() && point.H() < right_ && top_ <= point.V() && point.V() < bottom_;
@@ -68,6 +73,11 @@ class Rect {
   }
   constexpr Rect& operator-=(Rect other) {
     return *this = Rect(TopLeft() - other.TopLeft(), BottomRight() - other.BottomRight());
+  }
+  // Grows this rectangle to enclose the other.
+  constexpr Rect& Union(Rect other) {
+    return *this = Rect(std::min(left_, other.left_), std::min(top_, other.top_),
+                        std::max(right_, other.right_), std::max(bottom_, other.bottom_));
   }
   // Moves this rectangle.
   constexpr Rect& Offset(Point by) { return *this = Moved(by); }
