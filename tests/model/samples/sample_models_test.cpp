@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "model/analysis/content_analysis.h"
+#include "model/samples/sample_declarations.h"
 #include "model/stream/word_format.h"
+#include "support/model/model_notation.h"
 #include "support/model/samples.h"
 #include "support/model/streams.h"
 
@@ -32,6 +35,37 @@ TEST_F(MemoSampleTest, StreamsBackWordForWord) {
   EXPECT_EQ(words.size(), 1226U);
   EXPECT_EQ(CountMessages(words), 163);
   EXPECT_EQ(RecordWholeModel(model), words);
+}
+
+TEST_F(MemoSampleTest, HoldsItsDefinitionsAndItsAttributeList) {
+  EXPECT_EQ(model.Name(), "Company Memorandum");
+  EXPECT_EQ(model.Summary().size(), 2U);
+  EXPECT_EQ(NamesIn(model.Elements()),
+            "memo subject header keyword from to day month year date body para");
+  EXPECT_EQ(model.FindDefinition("%dateprt")->Title(), "Date Parts");
+
+  const AttList* list = model.FindElementAttList("Security Attributes");
+  EXPECT_EQ(model.FindDefinition("body")->AttList(), list);
+  EXPECT_EQ(model.FindDefinition("para")->AttList(), list);
+  const Attribute& security = *list->Attributes().First();
+  EXPECT_THAT(security.AllowableValues(), ElementsAre("top", "class", "unclass"));
+  EXPECT_THAT(security.DefaultValues(), ElementsAre("unclass"));
+}
+
+TEST(SampleModelsTest, ContentIsAsDeclaredAndUnambiguous) {
+  for (const auto& [sample, declaration] :
+       {std::pair{SampleModel::TechnicalManual, TechnicalManualDeclaration()},
+        {SampleModel::VehicleService, VehicleServiceDeclaration()},
+        {SampleModel::Memorandum, MemorandumDeclaration()}}) {
+    const auto model = LoadSample(sample);
+    Model expected;
+    for (const DefinitionDeclaration& definition : declaration.definitions) {
+      Define(expected, definition.name, definition.content);
+      EXPECT_EQ(ContentOf(*model, definition.name), ContentOf(expected, definition.name));
+    }
+    EXPECT_TRUE(IsWellFormed(*model));
+    EXPECT_EQ(ValidateModel(/*checkStructure=*/false, *model), nullptr);
+  }
 }
 
 TEST(SampleModelsTest, TechnicalManualIsComplete) {

@@ -1,5 +1,6 @@
 #include "support/model/streams.h"
 
+#include "model/analysis/content_analysis.h"
 #include "model/stream/content_tidy.h"
 #include "model/stream/message_player.h"
 #include "model/stream/message_recorder.h"
@@ -164,6 +165,7 @@ String FindFlaw(Model& model) {
   }
 
   model.MarkTopLevelDefinitions();
+  ValidateModel(/*checkStructure=*/false, model);
   model.SetFullOutput(true);
   ModelStreamer streamer(model, /*withDescriptions=*/true);
   Model copy;

@@ -38,7 +38,7 @@ StreamWords EveryDeclarationStream();
 StreamWords InsertionStream();
 
 // What is wrong with a model that was read from a hostile stream; empty when it is sound enough
-// to be walked, written and read again.
+// to be analysed, written and read again.
 String FindFlaw(Model& model);
 
 }  // namespace varnolt
