@@ -1,7 +1,7 @@
 // How the cost of whole-model work grows with the number of elements.
 #include <benchmark/benchmark.h>
 
-#include "limits.h"
+#include "budget.h"
 #include "model/analysis/content_analysis.h"
 #include "model/model.h"
 #include "model/model_shapes.h"

@@ -1,5 +1,6 @@
 // What happens to the model at the end of the stream. All of it is harmless to repeat.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -9,47 +10,49 @@
 namespace varnolt {
 namespace {
 
-// Finds the named groups whose content, followed through other named groups, never ends or is
-// too deep.
-class GroupDepths {
+// Finds the named groups whose content, spelled out through other named groups, never ends, or is
+// deeper or larger than a stream could carry it.
+class GroupExtents {
  public:
-  bool IsBottomless(const ElementNode& group) {
-    return OfGroup(group, kMaxContentDepth) > kMaxContentDepth;
-  }
+  bool IsBoundless(const ElementNode& group) { return !OfGroup(group, kMaxContentDepth); }
 
  private:
-  static constexpr int kTooDeep = kMaxContentDepth + 1;
+  struct Extent {
+    int depth = 0;
+    std::size_t nodes = 0;
+  };
 
-  int OfGroup(const ElementNode& group, int room) {
-    // A group counts as too deep while it is being measured, which is how it finds itself.
-    if (const auto [known, isNew] = depths_.try_emplace(&group, kTooDeep); !isNew) {
-      return known->second;
-    }
-    const int depth = OfChildren(group, room);
-    return depths_[&group] = depth;
+  std::optional<Extent> OfGroup(const ElementNode& group, int room) {
+    // A group counts as boundless while it is being measured, which is how it finds itself.
+    if (const auto [known, isNew] = extents_.try_emplace(&group); !isNew) return known->second;
+    const std::optional<Extent> extent = OfChildren(group, room);
+    return extents_[&group] = extent;
   }
 
-  int OfChildren(const ModelNode& parent, int room) {
-    int deepest = 0;
+  std::optional<Extent> OfChildren(const ModelNode& parent, int room) {
+    Extent total;
     for (const ModelNode* child : parent.Children()) {
-      if (room == 0) return kTooDeep;
-      const int below = child->Kind() == NodeKind::NamedGroupRef
-                            ? OfGroup(*child->Target(), room - 1)
-                            : OfChildren(*child, room - 1);
-      deepest = std::max(deepest, std::min(below + 1, kTooDeep));
+      if (room == 0) return std::nullopt;
+      const auto below = child->Kind() == NodeKind::NamedGroupRef
+                             ? OfGroup(*child->Target(), room - 1)
+                             : OfChildren(*child, room - 1);
+      if (!below) return std::nullopt;
+      total.depth = std::max(total.depth, below->depth + 1);
+      total.nodes += below->nodes + 1;
+      if (total.depth > room || total.nodes > kMaxWordValue) return std::nullopt;
     }
-    return deepest;
+    return total;
   }
 
-  std::unordered_map<const ElementNode*, int> depths_;
+  std::unordered_map<const ElementNode*, std::optional<Extent>> extents_;
 };
 
 // Returns whether there were any.
-bool EmptyBottomlessGroups(Model& model) {
-  GroupDepths depths;
+bool EmptyBoundlessGroups(Model& model) {
+  GroupExtents extents;
   bool found = false;
   for (ElementNode* group : model.NamedGroupTable()) {
-    if (!depths.IsBottomless(*group)) continue;
+    if (!extents.IsBoundless(*group)) continue;
     while (group->HasContent()) group->DropFirstChild();
     found = true;
   }
@@ -86,7 +89,7 @@ bool ModelBuilder::FinishModel() {
   const bool tidy = Close();
   headerBlock_.End();
   skippedInsertion_ = nullptr;
-  const bool finite = !EmptyBottomlessGroups(model_);
+  const bool finite = !EmptyBoundlessGroups(model_);
 
   MarkUsedGroups(model_);
   if (options_.result && *options_.result) MarkGroupsUsedIn(**options_.result);

@@ -19,17 +19,20 @@ int ErrorsIn(std::span<const StreamWord> words) {
   return errors;
 }
 
-StreamWords Repeated(int times, const StreamPiece& piece) {
+StreamWords Repeated(std::size_t times, const StreamPiece& piece) {
   StreamWords words;
-  for (int i = 0; i < times; ++i) words.insert(words.end(), piece.words.begin(), piece.words.end());
+  for (std::size_t i = 0; i < times; ++i)
+    words.insert(words.end(), piece.words.begin(), piece.words.end());
   return words;
 }
 
-StreamWords ChainOfGroups(int length) {
+// Each named group holds the next one `times` over.
+StreamWords ChainOfGroups(int length, std::size_t times = 1) {
   StreamWords words;
   for (int i = 0; i < length; ++i) {
+    const StreamWords next = Repeated(times, {Reference, "%" + std::to_string(i + 1)});
     const StreamWords link =
-        DefinitionWords("%" + std::to_string(i), {{Reference, "%" + std::to_string(i + 1)}});
+        DefinitionWords("%" + std::to_string(i), {next, {OrderedGroup, times}});
     words.insert(words.end(), link.begin(), link.end());
   }
   return words;
@@ -79,6 +82,8 @@ TEST(HostileStreamTest, EachFaultIsCounted) {
       {"deep groups", DefinitionWords("e", {a, Repeated(30'000, {OrderedGroup, 1})})},
       {"deep occurrences", DefinitionWords("e", {a, Repeated(60'000, OneOrMore)})},
       {"a long chain of groups", ChainOfGroups(3'000)},
+      {"groups that keep doubling", Words({ChainOfGroups(64, 2),
+                                           DefinitionWords("e", {{Reference, "%0"}})})},
       {"endless copies", DefinitionWords("e", {Repeated(2'000, Pcdata), {OrderedGroup, 2'000},
                                                Repeated(2'000, {DefinitionName, "e"})})},
   };
@@ -91,11 +96,14 @@ TEST(HostileStreamTest, EachFaultIsCounted) {
 
 TEST(HostileStreamTest, TheDeepestContentAndNestedGroupsAreNoFault) {
   const StreamWords nesting = Repeated(kMaxContentDepth - 1, {OrderedGroup, 1});
-  EXPECT_EQ(ErrorsIn(Words({DefinitionWords("e", {Pcdata, nesting}), ChainOfGroups(20), EndOfStream})), 0);
+  EXPECT_EQ(
+      ErrorsIn(Words({DefinitionWords("e", {Pcdata, nesting}), ChainOfGroups(20), EndOfStream})),
+      0);
 }
 
 TEST(HostileStreamTest, EveryTruncationIsAnError) {
-  for (const StreamWords& words : {SampleWords(SampleModel::Memorandum), EveryDeclarationStream()}) {
+  for (const StreamWords& words :
+       {SampleWords(SampleModel::Memorandum), EveryDeclarationStream()}) {
     // One end word is enough.
     for (std::size_t length = 0; length < words.size() - 1; ++length) {
       ASSERT_GT(ErrorsIn(std::span(words).first(length)), 0) << "cut to " << length << " words";

@@ -42,9 +42,18 @@ TEST(ModelBuilderContentTest, ContentIsJoinedInPostfixOrderAndSimplified) {
 }
 
 TEST_F(ModelBuilderTest, FurtherNamesGetTheirOwnCopyOfTheContent) {
-  Build({DefinitionWords("d", {Empty}), BeginDefinition, {OmittedTags, 2}, {Reference, "a"},
-         {Title, "Bee"}, BeginLine, {LineText, "Shared."}, EndLine, {DefinitionName, "b"},
-         {DefinitionName, "c"}, {DefinitionName, "d"}, EndDefinition});
+  Build({DefinitionWords("d", {Empty}),
+         BeginDefinition,
+         {OmittedTags, 2},
+         {Reference, "a"},
+         {Title, "Bee"},
+         BeginLine,
+         {LineText, "Shared."},
+         EndLine,
+         {DefinitionName, "b"},
+         {DefinitionName, "c"},
+         {DefinitionName, "d"},
+         EndDefinition});
 
   EXPECT_EQ(NamesIn(model.Elements()), "b c d a");
   EXPECT_EQ(model.GetRootName(), "b");
@@ -60,8 +69,13 @@ TEST_F(ModelBuilderTest, FurtherNamesGetTheirOwnCopyOfTheContent) {
 TEST_F(ModelBuilderTest, TheFirstDeclarationOfANameKeepsItsContent) {
   Build({DefinitionWords("e", {Pcdata, BeginLine, {LineText, "First"}, EndLine}),
          DefinitionWords("e", {Any, {Title, "Second"}, BeginLine, {LineText, "Later"}, EndLine}),
-         {BeginGeneralEntity, "s"}, {LocalText, "first"}, EndEntity,
-         {BeginGeneralEntity, "s"}, ExternalNdata, {EntityDataType, "png"}, EndEntity});
+         {BeginGeneralEntity, "s"},
+         {LocalText, "first"},
+         EndEntity,
+         {BeginGeneralEntity, "s"},
+         ExternalNdata,
+         {EntityDataType, "png"},
+         EndEntity});
 
   EXPECT_EQ(ContentOf(model, "e"), "#PCDATA");
   EXPECT_EQ(TitleOf("e"), "Second");
@@ -71,9 +85,19 @@ TEST_F(ModelBuilderTest, TheFirstDeclarationOfANameKeepsItsContent) {
 }
 
 TEST_F(ModelBuilderTest, LinesAreSplitAndTrimmedAndStandInForATitle) {
-  Build({BeginDefinition, ContentFollows, BeginLine, {LineText, " \r  two \t wo"},
-         {LineText, "rds \r"}, BeginLine, {LineText, "last"}, EndLine, {DefinitionName, "e"},
-         EndDefinition, BeginHeader, {ModelName, "Too late"}, EndHeader});
+  Build({BeginDefinition,
+         ContentFollows,
+         BeginLine,
+         {LineText, " \r  two \t wo"},
+         {LineText, "rds \r"},
+         BeginLine,
+         {LineText, "last"},
+         EndLine,
+         {DefinitionName, "e"},
+         EndDefinition,
+         BeginHeader,
+         {ModelName, "Too late"},
+         EndHeader});
 
   EXPECT_THAT(model.FindDefinition("e")->Description(), ElementsAre("", "two words", "", "last"));
   EXPECT_EQ(TitleOf("e"), "two words");
@@ -118,9 +142,13 @@ TEST_F(ModelBuilderTest, OptionsSkipInsertedDeclarationsAndKeepEmptyGroups) {
 }
 
 TEST_F(ModelBuilderTest, NoMarkerMovesIntoANamedGroup) {
-  Build({DefinitionWords("e", {{BeginInsertion, "outer"}, {BeginInsertion, "inner"},
-                               {Reference, "a"}, {Reference, "b"}, {EndInsertion, "inner"},
-                               {OrderedGroup, 2}, {EndInsertion, "outer"}})});
+  Build({DefinitionWords("e", {{BeginInsertion, "outer"},
+                               {BeginInsertion, "inner"},
+                               {Reference, "a"},
+                               {Reference, "b"},
+                               {EndInsertion, "inner"},
+                               {OrderedGroup, 2},
+                               {EndInsertion, "outer"}})});
   EXPECT_EQ(ContentOf(model, "%outer"), "(a, b)");
   EXPECT_EQ(FindFlaw(model), "");
 }

@@ -40,12 +40,24 @@ TEST(ModelStreamerTest, WritesWhatTheRootReachesAndEveryNamedGroup) {
   model->FindOrCreateAttList("Unused", AttListKind::Elements);
   model->FindOrCreateAttList("Unused too", AttListKind::DataTypes);
 
-  EXPECT_EQ(RecordPlainly(*model),
-            Words({BeginDefinition, {OmittedTags, 3}, Pcdata, {DefinitionName, "%unused"}, EndDefinition,
-                   DefinitionWords("doc", {{Reference, "a"}}), DefinitionWords("a"),
-                   BeginAttList, {BeginAttribute, "unset"}, {NameGroup, 0}, {DefaultValueCount, 0},
-                   EndAttribute, {AttListElement, "a"}, EndAttList, BeginAttList, EndAttList,
-                   EndOfStream, EndOfStream}));
+  EXPECT_EQ(RecordPlainly(*model), Words({BeginDefinition,
+                                          {OmittedTags, 3},
+                                          Pcdata,
+                                          {DefinitionName, "%unused"},
+                                          EndDefinition,
+                                          DefinitionWords("doc", {{Reference, "a"}}),
+                                          DefinitionWords("a"),
+                                          BeginAttList,
+                                          {BeginAttribute, "unset"},
+                                          {NameGroup, 0},
+                                          {DefaultValueCount, 0},
+                                          EndAttribute,
+                                          {AttListElement, "a"},
+                                          EndAttList,
+                                          BeginAttList,
+                                          EndAttList,
+                                          EndOfStream,
+                                          EndOfStream}));
 }
 
 TEST(ModelStreamerTest, EntitiesAreFollowedByTheOrderOfInsertions) {
@@ -57,10 +69,17 @@ TEST(ModelStreamerTest, EntitiesAreFollowedByTheOrderOfInsertions) {
   fallback.SetDataType(model.FindOrCreateDataType("png"));
   model.AddInsertion(*model.FindOrCreateEntity("tables", true));
 
-  EXPECT_EQ(RecordPlainly(model),
-            Words({{BeginDataType, "png"}, EndDataType, BeginDefaultEntity, ExternalSubdoc, EndEntity,
-                   {BeginParameterEntity, "tables"}, EndEntity, {BeginInsertion, "tables"},
-                   {EndInsertion, "tables"}, EndOfStream, EndOfStream}));
+  EXPECT_EQ(RecordPlainly(model), Words({{BeginDataType, "png"},
+                                         EndDataType,
+                                         BeginDefaultEntity,
+                                         ExternalSubdoc,
+                                         EndEntity,
+                                         {BeginParameterEntity, "tables"},
+                                         EndEntity,
+                                         {BeginInsertion, "tables"},
+                                         {EndInsertion, "tables"},
+                                         EndOfStream,
+                                         EndOfStream}));
 }
 
 TEST(ModelStreamerTest, ASubtreeEndsLikeADefinition) {
