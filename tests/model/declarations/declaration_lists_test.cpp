@@ -186,8 +186,8 @@ TEST_F(DeclarationsTest, ListsAndTheirUsersMayDieInEitherOrder) {
   EXPECT_THAT(copy->Elements(), ElementsAre(listed.get()));
 
   listed.reset();
-  EXPECT_THAT(list.Objects(), IsEmpty());
-  EXPECT_THAT(copy->Objects(), IsEmpty());
+  EXPECT_TRUE(list.Objects().IsEmpty());
+  EXPECT_TRUE(copy->Objects().IsEmpty());
   model.DeleteAll(Elements);
   EXPECT_EQ(linkedOnly.AttList(), nullptr);
 }
