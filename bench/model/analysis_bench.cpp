@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "limits.h"
+#include "budget.h"
 #include "model/analysis/content_analysis.h"
 #include "model/foundation/format.h"
 #include "support/model/large_model.h"

@@ -174,8 +174,7 @@ String PathTo(std::string_view name, Model& model) {
 }
 
 TEST(OffendingPathTest, LeadsThroughNamedGroupsToATopLevelDefinition) {
-  const auto model = ModelOf(
-      {{"doc", "(x, body)"}, {"body", "(x, %text*)"}, {"%text", "(p | x)"}});
+  const auto model = ModelOf({{"doc", "(x, body)"}, {"body", "(x, %text*)"}, {"%text", "(p | x)"}});
   EXPECT_EQ(PathTo("doc", *model), "doc");
   EXPECT_EQ(PathTo("p", *model), "%text:p body:%text doc:body doc");
   EXPECT_EQ(PathTo("x", *model), "doc:x doc");
