@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/tree/node_kind.h"
+
+// The state of the menu items that depend on a view's selection, the clipboard and the shelf.
+namespace varnolt {
+
+class AbstractWin;
+class Model;
+class ViewNode;
+
+// Words and enables the commands that act on the selected item, which may be null.
+void UpdateItemCommands(const ViewNode* item, const Model& model, const AbstractWin& window);
+void UpdatePasteCommands(bool canPaste, const AbstractWin& window);
+// Checks the kinds that are latched on the shelf in the Occurrence and Object submenus.
+void UpdateObjectMenuChecks(NodeKind occurrence, NodeKind object, const AbstractWin& window);
+
+}  // namespace varnolt
