@@ -16,7 +16,7 @@ String DescribeFault(const ContentAnalysis* analysis) {
   if (!ambiguous) return LoadResourceString(StringId::SyntaxErrorInElement) + element;
 
   const ElementNode* target = ambiguous->Target();
-  const String token = target ? target->Name() : GetKindLabel(ambiguous->Kind());
+  const String token = target ? target->Name().View() : GetKindLabel(ambiguous->Kind());
   return token + LoadResourceString(StringId::AmbiguousOccurrences) + element;
 }
 
