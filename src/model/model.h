@@ -44,6 +44,9 @@ class Model final : public DeclarationLists {
   bool IsModified() const { return modified_; }
   // Clearing it also takes the mark off the views' titles.
   void SetModified(bool modified);
+  // Empty for a model that has no file.
+  const String& Path() const { return path_; }
+  void SetPath(String path) { path_ = std::move(path); }
   // Otherwise to a database.
   bool SavesToFile() const { return saveToFile_; }
   void SetSaveToFile(bool on) { saveToFile_ = on; }
@@ -187,6 +190,7 @@ class Model final : public DeclarationLists {
   void Commit(UndoRecord record);
 
   String name_;
+  String path_;
   StringList summary_;
   DefinitionTable elements_;
   DefinitionTable namedGroups_;
