@@ -15,10 +15,8 @@ bool IsHeededWhileSkipping(StreamCode code) {
          code == EndInsertion;
 }
 
-// Narrowing can make a 0 of another character, and a name that holds one cannot be stored again.
-bool IsBrokenName(StreamCode code, const String& text) {
-  return FormOf(code) == OperandForm::Text && text.View().find('\0') != std::string_view::npos;
-}
+// No name or title with a 0 byte could be stored again, and any line may become a title.
+bool HoldsZero(const String& text) { return text.View().find('\0') != std::string_view::npos; }
 
 }  // namespace
 
@@ -30,7 +28,7 @@ bool ModelBuilder::PutMessage(Message& message) {
   if (!skippedInsertion_ || IsHeededWhileSkipping(message.Code())) {
     const String text = String::StringFromWide(message.Text());
     if (OpenDefinition* definition = CurrentDefinition()) definition->size += 1 + text.Length();
-    accepted = !IsBrokenName(message.Code(), text) && Take(message, text);
+    accepted = !HoldsZero(text) && Take(message, text);
   }
   message.Set(Done);
   return accepted;

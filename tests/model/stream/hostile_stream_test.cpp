@@ -74,6 +74,8 @@ TEST(HostileStreamTest, EachFaultIsCounted) {
       {"an open header", Words({BeginHeader})},
       {"unknown tag flags", DefinitionWords("e", {{OmittedTags, 0x0103}})},
       {"a name with a 0 byte", Words({StreamWords{StreamWord(RootName), u'a', 0x0100, 0}})},
+      {"a line with a 0 byte", DefinitionWords("e", {BeginLine, {LineText, std::string(1, 0)},
+                                                     EndLine})},
       {"a group in itself", DefinitionWords("%g", {a, g, {OrderedGroup, 2}})},
       {"groups in each other", Words({DefinitionWords("%g", {{Reference, "%h"}}),
                                       DefinitionWords("%h", {g})})},

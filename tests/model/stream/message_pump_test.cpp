@@ -134,6 +134,25 @@ TEST_F(MessagePumpTest, AResolverOpensAFurtherSource) {
   EXPECT_EQ(recorder.Words(), Words({{OrderedGroup, 321}, Pcdata, EndOfStream, EndOfStream}));
 }
 
+TEST_F(MessagePumpTest, ASourceThatIsAskedForAgainIsRewound) {
+  struct : MessageSource {
+    bool Rewind() override { return ++rewinds > 0; }
+    int rewinds = 0;
+  } rewindable;
+  struct : MessageRouter {
+    StreamCode Route(Message& message) override {
+      const StreamCode code = MessageRouter::Route(message);
+      if (code != Finish || ++rounds == 2) return code;
+      message.Set(Start);
+      return MessageRouter::Route(message);
+    }
+    int rounds = 0;
+  } twice;
+  PumpContext repeated(twice, rewindable, recorder);
+  RunMessagePump(repeated);
+  EXPECT_EQ(rewindable.rewinds, 1);
+}
+
 TEST_F(MessagePumpTest, DoesNotRunWithoutAMessage) {
   struct : MessageRouter {
     std::unique_ptr<Message> NewMessage() override { return nullptr; }
