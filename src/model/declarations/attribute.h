@@ -42,7 +42,7 @@ enum class AttributeDefault {
 class Attribute : public Declaration {
  public:
   explicit Attribute(String name) : name_(std::move(name)) {}
-  Attribute(const Attribute& source) : Declaration() { Assign(source); }
+  Attribute(const Attribute& source) : Attribute(source.name_) { Assign(source); }
 
   // Takes over every value of `source`, with its title, summary and read-only mark.
   Attribute& Assign(const Attribute& source);
