@@ -114,4 +114,11 @@ void UpdateObjectMenuChecks(NodeKind occurrence, NodeKind object, const Abstract
   }
 }
 
+std::optional<NodeKind> LatchedKindOf(Command command) {
+  for (const auto& [kind, tag] : kShelfKindItems) {
+    if (tag == command) return kind;
+  }
+  return std::nullopt;
+}
+
 }  // namespace varnolt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "model/model.h"
+#include "model/stream/pump_progress.h"
+#include "views/app_services.h"
+
+namespace varnolt {
+
+// Carries subtrees through the desktop's clipboard. A subtree travels as the stream of a small
+// carrier model, which holds it with the definitions it needs, followed by its shape in the view.
+class SubtreeClipboard {
+ public:
+  static constexpr std::string_view kFormat = "VTM0";
+  static constexpr std::size_t kMaxNodes = 500;
+
+  static CopyResult Copy(const ShadowNode& item, PumpProgress* progress);
+
+  static bool CanPaste();
+  // The tree stands for nodes of the carrier model. Both live until Free or the next Paste.
+  PastedSubtree Paste(PumpProgress* progress);
+  void Free();
+
+ private:
+  std::unique_ptr<Model> model_;
+  std::unique_ptr<ShadowNode> item_;
+};
+
+}  // namespace varnolt

@@ -1,0 +1,37 @@
+#include "app/window_progress.h"
+
+#include "resources/pictures.h"
+
+namespace varnolt {
+
+void WindowProgress::BeginBusy() {
+  formerCursor_ = platform::GetCursor(window_);
+  trap_.emplace(window_);
+}
+
+void WindowProgress::ShowBusyCursor(int frame) {
+  const auto cursor = static_cast<CursorId>(static_cast<int>(CursorId::BusyFirst) + frame);
+  platform::SetCursor(window_, ToPlatform(cursor));
+}
+
+void WindowProgress::EndBusy() {
+  platform::SetCursor(window_, formerCursor_);
+  trap_.reset();
+}
+
+void WindowProgress::BeginGauge() {
+  if (statusBar_) statusBar_->ClearGauge();
+}
+
+void WindowProgress::SetGauge(int value, bool troubled) {
+  if (statusBar_) statusBar_->SetGauge(value, kGaugeTotal, troubled);
+}
+
+void WindowProgress::EndGauge() {
+  if (statusBar_) statusBar_->ClearMessage();
+}
+
+// A command in mid-stream could start a second pump, or close the model that is being read.
+void WindowProgress::ProcessEvents() { platform::ProcessEvents(); }
+
+}  // namespace varnolt

@@ -1,0 +1,150 @@
+#include "app/app_win.h"
+
+#include <vector>
+
+#include "platform/system/folders.h"
+#include "resources/dialogs/bars.h"
+#include "support/app/app_test.h"
+
+namespace varnolt {
+namespace {
+
+using platform::HelpCommand;
+using platform::HelpRequest;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+int Id(DialogId id) { return static_cast<int>(id); }
+
+TEST(Main, ShowsTheSplashAndTheIntroductionAndEndsWithANotice) {
+  const TempHome home;
+  platform::Driver driver;
+  std::vector<int> shown;
+  driver.OnEveryDialog([&](DialogDriver& dialog) {
+    shown.push_back(dialog.TemplateId());
+    EXPECT_THAT(dialog.LayoutFaults(), ElementsAre());
+    EXPECT_EQ(bool(driver.Splash()), shown.size() <= 2);
+    if (shown.size() == 2) driver.AdvanceTime(5000);
+    dialog.Click(shown.size() == 4 ? kCancelButton : kOkButton);
+  });
+  driver.OnRunning([&] { driver.PickMenu(Command::Exit); });
+
+  EXPECT_EQ(Main(0, nullptr), 0);
+  EXPECT_THAT(shown, ElementsAre(Id(DialogId::IntroductionFirst), Id(DialogId::IntroductionSecond),
+                                 Id(DialogId::IntroductionThird), Id(DialogId::IntroductionFirst),
+                                 Id(DialogId::Closing)));
+  EXPECT_EQ(WindowAllocator::LiveCount(), 0);
+}
+
+TEST(Main, ACommandTakesTheSplashAway) {
+  const TempHome home;
+  platform::Driver driver;
+  driver.AnswerDialog(kCancelButton);
+  driver.OnRunning([&] {
+    EXPECT_TRUE(driver.Splash());
+    driver.Press(Ctrl('N'));
+    EXPECT_FALSE(driver.Splash());
+  });
+  Main(0, nullptr);
+}
+
+TEST_F(AppTest, StartsWithThreeUnmodifiedSamplesAndThenRestsWithoutATimer) {
+  std::vector<String> titles;
+  for (ModelViewPort* view : app.ViewPorts()) {
+    titles.push_back(view->GetTitle());
+    EXPECT_FALSE(view->Model().IsModified());
+    EXPECT_FALSE(view->Model().Journal().CanUndo());
+    EXPECT_FALSE(view->Model().IsCaseSensitive());
+  }
+  EXPECT_THAT(titles,
+              testing::UnorderedElementsAre("38784c Subset", "J2008 Subset", "Company Memorandum"));
+  ASSERT_EQ(app.StatusBar()->History().size(), 1);
+  EXPECT_THAT(app.StatusBar()->History().front().Str(), EndsWith("> Model read successfully."));
+  EXPECT_EQ(driver.RunningTimers(), 0);
+}
+
+TEST_F(AppTest, NewModelsAreNumberedForTheWholeRunAndStopAtNineWindows) {
+  driver.Press(Ctrl('N'));
+  EXPECT_EQ(Front().GetTitle(), "Untitled - 1");
+  EXPECT_EQ(Front().Model().GetRootName(), "VTDoc");
+  driver.Press(Key::Escape);
+  for (int i = 0; i < 6; ++i) driver.Press(Ctrl('N'));
+  EXPECT_EQ(Front().GetTitle(), "Untitled - 7");
+
+  driver.OnDialog([](DialogDriver& dialog) {
+    EXPECT_EQ(dialog.TemplateId(), Id(DialogId::WindowLimit));
+    dialog.Ok();
+  });
+  driver.Press(Ctrl('N'));
+  EXPECT_EQ(app.DocWindowCount(), 9);
+  driver.PickMenu(Command::OpenAnotherViewPort);
+  EXPECT_EQ(app.DocWindowCount(), 10);
+}
+
+TEST_F(AppTest, TreeCommandsAndTheShelfNeedATreeView) {
+  const auto usable = [&] {
+    return std::vector{driver.IsMenuEnabled(Command::CloseWindow),
+                       driver.IsMenuEnabled(Command::Undo), app.Shelf()->IsEnabled()};
+  };
+  for (int i = 0; i < 4; ++i) driver.Press(Key::Escape);
+  EXPECT_THAT(usable(), testing::Each(false));
+  app.SendCommand(Command::Undo);
+  EXPECT_EQ(Status(), "No Model available");
+
+  driver.Press(Ctrl('N'));
+  EXPECT_THAT(usable(), testing::Each(true));
+  for (const Command grayed : {Command::Open, Command::Save, Command::Import, Command::Print,
+                               Command::DatabaseSetup, Command::ValidateModel}) {
+    EXPECT_FALSE(driver.IsMenuEnabled(grayed));
+  }
+}
+
+TEST_F(AppTest, TheToolsMenuAndTheShelfShowTheSameLatchedKinds) {
+  driver.Press(Shift(Key::F4));
+  driver.PickMenu(Command::ObjectSelection);
+  EXPECT_EQ(app.Shelf()->OccurrenceKind(), NodeKind::ZeroOrMore);
+  EXPECT_EQ(app.Shelf()->ObjectKind(), NodeKind::Selection);
+
+  driver.Click(ShelfItem(shelf_item::kPcdata));
+  Activate(ManualView());
+  EXPECT_TRUE(driver.IsMenuChecked(Command::OccurrenceZeroOrMore));
+  EXPECT_TRUE(driver.IsMenuChecked(Command::ObjectTerminal));
+  EXPECT_FALSE(driver.IsMenuChecked(Command::ObjectSelection));
+}
+
+TEST_F(AppTest, HelpCommandsNameTheirTopics) {
+  const struct {
+    Command command;
+    HelpCommand request;
+    int context;
+  } cases[] = {
+      {Command::HelpCurrent, HelpCommand::Context, 4},
+      {Command::HelpCommands, HelpCommand::Context, 4},
+      {Command::HelpKeyboard, HelpCommand::Context, 5},
+      {Command::HelpProcedures, HelpCommand::Context, 3},
+      {Command::HelpContents, HelpCommand::Index, 0},
+      {Command::HelpUsingHelp, HelpCommand::HelpOnHelp, 0},
+  };
+  home.Write(platform::ProgramFolder() + "/VARNOLT.HLP");
+  for (const auto& [command, request, context] : cases) {
+    driver.PickMenu(command);
+    EXPECT_THAT(driver.TakeHelpRequests(),
+                ElementsAre(HelpRequest{"VARNOLT.HLP", request, context}));
+  }
+}
+
+TEST_F(AppTest, QuittingAsksNothingAboutAModifiedModel) {
+  Select("header", "date?");
+  driver.PickMenu(Command::Remove);
+  ASSERT_TRUE(Memo().IsModified());
+
+  driver.OnDialog([](DialogDriver& dialog) {
+    EXPECT_EQ(dialog.TemplateId(), Id(DialogId::Closing));
+    dialog.Ok();
+  });
+  EXPECT_TRUE(platform::RequestQuit());
+  EXPECT_TRUE(app.IsGone());
+}
+
+}  // namespace
+}  // namespace varnolt

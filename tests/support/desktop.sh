@@ -1,0 +1,35 @@
+# For test scripts to source: a home folder, an X server and a window manager of their own, which
+# go away, with every program started on them, when the script ends.
+
+HOME=$(mktemp -d)
+export HOME XDG_RUNTIME_DIR=$HOME QT_QPA_PLATFORM=xcb
+unset XDG_CONFIG_HOME XDG_DATA_HOME WAYLAND_DISPLAY
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
+
+mkfifo "$HOME/ready"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$HOME/ready" 2>/dev/null &
+DISPLAY=:$(head -n 1 "$HOME/ready")
+export DISPLAY
+openbox --startup "sh -c 'echo >$HOME/ready'" 2>/dev/null &
+read -r <"$HOME/ready"
+
+# Waits until the active window's title matches the pattern, and has done so for a moment.
+await_window() {
+  local steady=0
+  for _ in {1..900}; do
+    if [[ $(xdotool getactivewindow getwindowname 2>/dev/null) =~ $1 ]]; then
+      ((++steady < 5)) || return 0
+    else
+      steady=0
+    fi
+    sleep 0.1
+  done
+  echo "No window came to the front whose title matches: $1" >&2
+  return 1
+}
+
+# press_in PATTERN KEY...
+press_in() {
+  await_window "$1"
+  xdotool key --delay 150 "${@:2}"
+}
