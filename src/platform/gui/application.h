@@ -41,8 +41,11 @@ void Run(const TaskConfig& config, EventHandler handler);
 Window TaskWindow();
 std::string BaseName();
 
+// With Wait, windows repaint and timers tick, but keys, clicks and close boxes are kept for later.
+enum class UserInput { Take, Wait };
+
 // Handles the pending events, of every window, and returns.
-void ProcessEvents();
+void ProcessEvents(UserInput input = UserInput::Take);
 // Calls `call` when events are next taken.
 void PostCall(std::function<void()> call);
 

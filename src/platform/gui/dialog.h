@@ -38,7 +38,7 @@ inline constexpr Id kMessageTextId = 100;
 // Returns once the user has closed it.
 void Note(std::string_view text);
 
-// Returns the index of the answer chosen. The first is the default and Esc chooses the last. The
+// Returns the index of the answer chosen. The first is the default and Esc chooses the second. The
 // buttons have the ids 1, 2 and so on.
 int Ask(std::string_view text, const std::vector<std::string>& answers);
 

@@ -1,0 +1,143 @@
+#include <QGridLayout>
+#include <QMdiSubWindow>
+
+#include "platform/gui/qt/assets.h"
+#include "platform/gui/qt/canvas_view.h"
+#include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/document_area.h"
+#include "platform/gui/qt/look.h"
+#include "platform/gui/qt/reporting.h"
+#include "platform/gui/qt/task_peer.h"
+
+namespace platform {
+namespace {
+
+constexpr Size kSmallestClient{48, 32};
+
+class DocumentPeer : public Peer {
+ public:
+  DocumentPeer(const WindowSpec& spec, TaskPeer& task)
+      : Peer(WindowType::Document, task.Handle()),
+        area_(*task.Area()),
+        menus_(task.Config().menuBar.menus),
+        style_(spec.style),
+        frame_(new Reporting<QMdiSubWindow>(Handle(), nullptr)) {
+    SetWidget(frame_);
+    frame_->setWidget(MakeContent());
+    if (spec.icon != Picture{}) frame_->setWindowIcon(ToIcon(spec.icon));
+    Peer::SetTitle(spec.title);
+    area_.addSubWindow(frame_, Qt::SubWindow | DecorationFlags(style_));
+    if (spec.clientRect.IsEmpty()) {
+      frame_->resize(area_.size() * 3 / 4);
+    } else {
+      DocumentPeer::Move(spec.clientRect);
+    }
+    if (!style_.sizable) frame_->setFixedSize(frame_->size());
+  }
+
+  void Launch(EventHandler handler, std::any data) {
+    const HandlerScope scope;
+    // Qt paints later, so Create can see the final size and still come first.
+    if (style_.hidden) {
+      frame_->layout()->activate();
+      frame_->widget()->layout()->activate();
+    } else {
+      style_.maximized ? frame_->showMaximized() : frame_->show();
+    }
+    area_.Add(Handle());
+    Start(std::move(handler), std::move(data));
+    ReportSize();
+    InvalidateRect(Handle());
+    if (!style_.hidden && !IsClosing()) area_.Activate(Handle());
+  }
+
+  QWidget* ClientWidget() const override { return view_; }
+  CanvasView* View() const override { return view_; }
+  std::vector<MenuEntry>* Menus() override { return &menus_; }
+
+  Scroller* GetScroller(ScrollBar bar) const override {
+    return bar == ScrollBar::Horizontal ? hBar_ : bar == ScrollBar::Vertical ? vBar_ : nullptr;
+  }
+
+  void Show(bool show) override {
+    frame_->setVisible(show);
+    if (show || area_.Front() != Handle()) return;
+    area_.Activate({});
+    area_.ActivateNext();
+  }
+
+  void BringToFront() override {
+    if (frame_->isMinimized()) frame_->showNormal();
+    area_.Activate(Handle());
+  }
+
+  void Move(const Rect& client) override {
+    if (frame_->isMaximized() || frame_->isMinimized()) frame_->showNormal();
+    const QMargins chrome(kDocumentBorder, kDocumentBorder + kDocumentCaption,
+                          kDocumentBorder + (vBar_ ? kScrollBarExtent : 0),
+                          kDocumentBorder + (hBar_ ? kScrollBarExtent : 0));
+    frame_->setGeometry(ToQt(client) + chrome);
+  }
+
+ protected:
+  void OnClosing() override {
+    area_.Remove(Handle());
+    if (area_.Front() == Handle()) area_.Activate({});
+  }
+
+  // In this order the next document inherits the maximized state.
+  void OnClosed() override {
+    area_.ActivateNext();
+    area_.removeSubWindow(frame_);
+  }
+
+ private:
+  QWidget* MakeContent() {
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins({});
+    grid->setSpacing(0);
+    view_ = new CanvasView(Handle(), kWhite, content);
+    view_->setMinimumSize(ToQt(kSmallestClient));
+    view_->setFocusPolicy(Qt::StrongFocus);
+    grid->addWidget(view_, 0, 0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+    if (style_.vScrollBar) {
+      vBar_ = MakeScroller(Qt::Vertical, EventType::VScroll, content);
+      grid->addWidget(vBar_, 0, 1);
+    }
+    if (style_.hScrollBar) {
+      hBar_ = MakeScroller(Qt::Horizontal, EventType::HScroll, content);
+      grid->addWidget(hBar_, 1, 0);
+    }
+    return content;
+  }
+
+  Scroller* MakeScroller(Qt::Orientation orientation, EventType type, QWidget* parent) const {
+    const auto report = [window = Handle(), type](ScrollInfo scroll) {
+      DispatchEvent(window, {.type = type, .scroll = scroll});
+    };
+    return new Scroller(orientation, report, parent);
+  }
+
+  DocumentArea& area_;
+  std::vector<MenuEntry> menus_;
+  WindowStyle style_;
+  QMdiSubWindow* frame_;
+  CanvasView* view_ = nullptr;
+  Scroller* hBar_ = nullptr;
+  Scroller* vBar_ = nullptr;
+};
+
+}  // namespace
+
+Window CreateWindow(const WindowSpec& spec, EventHandler handler, std::any appData) {
+  TaskPeer* task = TaskPeer::Current();
+  if (!task || !task->Area() || task->IsClosing()) return {};
+  auto& document = Peer::Open<DocumentPeer>(spec, *task);
+  document.Launch(std::move(handler), std::move(appData));
+  return document.Handle();
+}
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+#include "platform/gui/qt/input.h"
+
+#include <utility>
+
+#include <QApplication>
+
+#include "platform/gui/qt/assets.h"
+#include "platform/gui/qt/canvas_view.h"
+#include "platform/gui/qt/connection.h"
+#include "platform/gui/qt/probe.h"
+#include "platform/gui/qt/task_peer.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLastLatin1 = 0xFF;
+
+struct NamedKey {
+  Key key;
+  Qt::Key qtKey;
+  bool keypad = false;
+};
+
+// The keypad's own keys come first; its others count as their twins.
+constexpr NamedKey kNamedKeys[] = {
+    {Key::LineHome, Qt::Key_Home, true},
+    {Key::LineEnd, Qt::Key_End, true},
+    {Key::KeypadDivide, Qt::Key_Slash, true},
+    {Key::Backspace, Qt::Key_Backspace},
+    {Key::Tab, Qt::Key_Tab},
+    {Key::Tab, Qt::Key_Backtab},
+    {Key::Enter, Qt::Key_Return},
+    {Key::Enter, Qt::Key_Enter},
+    {Key::Escape, Qt::Key_Escape},
+    {Key::Delete, Qt::Key_Delete},
+    {Key::Up, Qt::Key_Up},
+    {Key::Down, Qt::Key_Down},
+    {Key::Right, Qt::Key_Right},
+    {Key::Left, Qt::Key_Left},
+    {Key::PageUp, Qt::Key_PageUp},
+    {Key::PageDown, Qt::Key_PageDown},
+    {Key::Home, Qt::Key_Home},
+    {Key::End, Qt::Key_End},
+    {Key::Insert, Qt::Key_Insert},
+};
+
+Key KeyIn(const QKeyEvent& event) {
+  const int code = event.key();
+  const bool onKeypad = event.modifiers().testFlag(Qt::KeypadModifier);
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.qtKey == code && (onKeypad || !named.keypad)) return named.key;
+  }
+  if (code >= Qt::Key_F1 && code <= Qt::Key_F12) {
+    return static_cast<Key>(static_cast<int>(Key::F1) + code - Qt::Key_F1);
+  }
+  const QString text = event.text();
+  if (text.size() == 1 && text[0].isPrint() && text[0].unicode() <= kLastLatin1) {
+    return static_cast<Key>(text[0].unicode());
+  }
+  if (code <= 0 || code > kLastLatin1) return Key::None;
+  const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  return static_cast<Key>(shift ? code : QChar(code).toLower().unicode());
+}
+
+Qt::KeyboardModifiers ModifiersOf(KeyStroke stroke) {
+  Qt::KeyboardModifiers modifiers;
+  modifiers.setFlag(Qt::ShiftModifier, stroke.shift);
+  modifiers.setFlag(Qt::ControlModifier, stroke.control);
+  modifiers.setFlag(Qt::AltModifier, stroke.alt);
+  return modifiers;
+}
+
+class InputRouter : public QObject {
+ public:
+  Window trapper;
+  bool waiting = false;
+
+  // One override cursor shows both the wait cursor and the trapper's.
+  void ShowOverride() {
+    const bool wanted = waiting || trapper;
+    if (wanted) {
+      const QCursor cursor = waiting ? QCursor(Qt::WaitCursor) : ToCursor(GetCursor(trapper));
+      overriding_ ? QApplication::changeOverrideCursor(cursor)
+                  : QApplication::setOverrideCursor(cursor);
+    } else if (overriding_) {
+      QApplication::restoreOverrideCursor();
+    }
+    overriding_ = wanted;
+  }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (!receiver->isWidgetType()) return false;
+    if (trapper && IsMouseEvent(*event)) {
+      FindPeer(trapper)->View()->ReportMouse(*static_cast<QMouseEvent*>(event));
+      return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    TaskPeer* task = TaskPeer::Current();
+    return task && task->TakeKey(*static_cast<QWidget*>(receiver),
+                                 StrokeOf(*static_cast<QKeyEvent*>(event)));
+  }
+
+ private:
+  bool overriding_ = false;
+};
+
+InputRouter& Router() { return PerConnection<InputRouter>(); }
+
+}  // namespace
+
+bool IsMouseEvent(const QEvent& event) {
+  return event.type() >= QEvent::MouseButtonPress && event.type() <= QEvent::MouseMove;
+}
+
+KeyStroke StrokeOf(const QKeyEvent& event) {
+  KeyStroke stroke = KeyIn(event);
+  stroke.shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  stroke.control = event.modifiers().testFlag(Qt::ControlModifier);
+  stroke.alt = event.modifiers().testFlag(Qt::AltModifier);
+  return stroke;
+}
+
+QKeyCombination ToQt(KeyStroke stroke) {
+  Qt::KeyboardModifiers modifiers = ModifiersOf(stroke);
+  if (stroke.key == Key::Tab && stroke.shift) return modifiers | Qt::Key_Backtab;
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.key != stroke.key) continue;
+    return modifiers.setFlag(Qt::KeypadModifier, named.keypad) | named.qtKey;
+  }
+  const int code = static_cast<int>(stroke.key);
+  if (stroke.key >= Key::F1) {
+    return modifiers | static_cast<Qt::Key>(Qt::Key_F1 + code - static_cast<int>(Key::F1));
+  }
+  return modifiers | static_cast<Qt::Key>(QChar(code).toUpper().unicode());
+}
+
+void RouteInput() { qApp->installEventFilter(&Router()); }
+
+Cursor GetCursor(Window window) {
+  const Peer* peer = FindPeer(window);
+  return peer ? peer->cursor : kArrowCursor;
+}
+
+void SetCursor(Window window, Cursor cursor) {
+  Peer* peer = FindPeer(window);
+  if (!peer || !peer->ClientWidget() || peer->cursor == cursor) return;
+  peer->cursor = cursor;
+  peer->ClientWidget()->setCursor(ToCursor(cursor));
+  Router().waiting = false;
+  Router().ShowOverride();
+}
+
+void ShowWaitCursor() {
+  // During a repaint it would only flicker.
+  if (CanvasView::IsAnyUpdating()) return;
+  if (Probe* probe = CurrentProbe()) probe->OnWaitCursor();
+  if (std::exchange(Router().waiting, true)) return;
+  Router().ShowOverride();
+  PostCall([] {
+    Router().waiting = false;
+    Router().ShowOverride();
+  });
+}
+
+// While a button is held the desktop keeps the pointer ours, so no grab is needed.
+void TrapMouse(Window window) {
+  const Peer* peer = FindPeer(window);
+  if (!peer || !peer->View()) return;
+  Router().trapper = window;
+  Router().ShowOverride();
+}
+
+void ReleaseMouse() {
+  Router().trapper = {};
+  Router().ShowOverride();
+}
+
+Window MouseTrapper() { return Router().trapper; }
+
+}  // namespace platform

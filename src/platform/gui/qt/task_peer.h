@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/gui/application.h"
+#include "platform/gui/qt/menu_view.h"
+#include "platform/gui/qt/peer.h"
+
+namespace platform {
+
+class DocumentArea;
+
+// The program's frame: menu bar, client area and the documents' area in it.
+class TaskPeer : public Peer {
+ public:
+  explicit TaskPeer(const TaskConfig& config);
+
+  static TaskPeer* Current();
+
+  // Shows the frame and, once it has its size, sends Create.
+  void Launch(EventHandler handler);
+
+  const TaskConfig& Config() const { return config_; }
+  MenuView& Bar() const { return *bar_; }
+  // Null when the frame has a canvas instead.
+  DocumentArea* Area() const { return area_; }
+  // The front document, else the frame.
+  Window CommandTarget() const;
+  void ShowMenuState();
+  // Takes a key that was pressed in the frame as an accelerator or a character.
+  bool TakeKey(const QWidget& receiver, KeyStroke stroke);
+
+  QWidget* ClientWidget() const override { return client_; }
+  CanvasView* View() const override { return view_; }
+  std::vector<MenuEntry>* Menus() override { return &menus_; }
+  void Move(const Rect& client) override;
+
+ private:
+  void SendCommand(Id tag, bool shift, bool control);
+
+  TaskConfig config_;
+  std::vector<MenuEntry> menus_;
+  MenuView* bar_;
+  QWidget* client_;
+  CanvasView* view_ = nullptr;
+  DocumentArea* area_ = nullptr;
+};
+
+}  // namespace platform

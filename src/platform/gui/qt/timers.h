@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/gui/event.h"
+
+namespace platform {
+
+void KillTimersOf(Window window);
+
+}  // namespace platform

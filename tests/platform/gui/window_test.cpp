@@ -1,0 +1,274 @@
+#include "platform/gui/clipboard.h"
+#include "platform/gui/gui_fixture.h"
+#include "platform/gui/menu.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr Rect kLeft{20, 40, 320, 240};
+constexpr Rect kRightSide{420, 40, 720, 240};
+
+class WindowTest : public GuiTest {
+ protected:
+  auto TakeFocus() {
+    return Take(EventType::Focus,
+                [](const Heard& heard) { return std::pair(heard.window, heard.event.active); });
+  }
+};
+
+TEST_F(WindowTest, ADocumentGetsItsRectangleAndItsEventsInOrder) {
+  log.clear();
+  const Window window = OpenDocument("One [*]", kLeft, [](Window self, const Event&) {
+    EXPECT_EQ(GetClientRect(self).GetSize(), kLeft.GetSize());
+  });
+  EXPECT_EQ(TranslateRect(window, TaskWindow(), GetClientRect(window)), kLeft);
+  EXPECT_EQ(GetClientRect(TaskWindow()), (Rect{0, 0, 900, 700}));
+  EXPECT_EQ(GetTitle(window), "One [*]");
+
+  driver.ClickCloseBox(window);
+  ASSERT_TRUE(IsOpen(window));
+  CloseWindow(window);
+  std::vector<EventType> types;
+  for (const Heard& heard : log) types.push_back(heard.event.type);
+  using enum EventType;
+  EXPECT_THAT(types, ElementsAre(Create, Size, Focus, Update, Close, Focus, Destroy));
+
+  SetTitle(window, "closed");
+  CanvasOf(window).DrawText({}, "closed");
+  EXPECT_EQ(DispatchEvent(window, {}), -1);
+  EXPECT_EQ(GetClientRect(window), Rect{});
+}
+
+TEST_F(WindowTest, TheFocusFollowsActivationButNotMenusOrDialogs) {
+  const Window one = OpenDocument("One", kLeft);
+  const Window two = OpenDocument("Two", kRightSide);
+  EXPECT_THAT(TakeFocus(), ElementsAre(Pair(one, true), Pair(one, false), Pair(two, true)));
+  driver.Click(one);
+  EXPECT_THAT(TakeFocus(), ElementsAre(Pair(two, false), Pair(one, true)));
+
+  driver.PickMenu(kNew);
+  driver.AnswerDialog();
+  Note("Hello");
+  driver.Settle();
+  EXPECT_THAT(TakeFocus(), IsEmpty());
+  EXPECT_THAT(DocumentWindows(), ElementsAre(one, two));
+
+  driver.Maximize(one);
+  CloseWindow(one);
+  driver.Settle();
+  EXPECT_THAT(TakeFocus(), ElementsAre(Pair(one, false), Pair(two, true)));
+  EXPECT_TRUE(IsMaximized(two));
+}
+
+TEST_F(WindowTest, AWindowMayCloseInsideItsOwnHandlerAndUnderADialog) {
+  const Window window = OpenDocument("One", kLeft, [](Window self, const Event& event) {
+    if (event.type != EventType::MouseDown) return;
+    Canvas& canvas = CanvasOf(self);
+    TrapMouse(self);
+    SetTimer(self, 10);
+    CloseWindow(self);
+    Note("Closed");
+    canvas.Clear(kRed);
+  });
+  driver.AnswerDialog();
+  driver.Click(window);
+  EXPECT_FALSE(IsOpen(window));
+  EXPECT_FALSE(MouseTrapper());
+  EXPECT_EQ(driver.RunningTimers(), 0);
+}
+
+TEST_F(WindowTest, ClosingTheTaskWindowDestroysWhatItOwnsFirst) {
+  const Window task = TaskWindow();
+  const Window one = OpenDocument("One", kLeft);
+  const Window two = OpenDocument("Two", kRightSide);
+  CloseWindow(task);
+  EXPECT_THAT(Take(EventType::Destroy, [](const Heard& heard) { return heard.window; }),
+              ElementsAre(two, one, task));
+  EXPECT_FALSE(CreateWindow({}, Logger()));
+}
+
+TEST_F(WindowTest, RunWaitsForTheTaskWindowWhichMayAgreeToQuit) {
+  driver.CloseAll();
+  bool agrees = false;
+  driver.OnRunning([&] {
+    EXPECT_FALSE(RequestQuit());
+    agrees = true;
+    EXPECT_TRUE(RequestQuit());
+    EXPECT_FALSE(TaskWindow());
+  });
+  platform::Run(Config(), Logger([&](Window self, const Event& event) {
+                  if (event.type == EventType::Quit && agrees) event.query ? QuitOk() : CloseWindow(self);
+                }));
+  EXPECT_TRUE(agrees);
+}
+
+TEST_F(WindowTest, EachWindowHasItsOwnMenuStateAndTheFrontOneGetsTheCommands) {
+  EXPECT_THAT(driver.MenuTitles(), ElementsAre("&File", "&Edit", "&Window", "&Help"));
+  EnableMenuItem(TaskWindow(), kNew, false);
+  EXPECT_FALSE(driver.IsMenuEnabled(kNew));
+  const Window one = OpenDocument("One", kLeft);
+  const Window two = OpenDocument("Two", kRightSide);
+  CheckMenuItem(one, kCut, false);
+  SetMenuText(one, kCut, "Snip");
+  EXPECT_TRUE(driver.IsMenuEnabled(kNew));
+
+  driver.PickMenu(kCut);
+  driver.PickMenu(kRight);
+  EXPECT_TRUE(driver.IsMenuChecked(kCut));
+  EXPECT_THAT(Take(EventType::Command,
+                   [](const Heard& heard) { return std::pair(heard.window, heard.event.id); }),
+              ElementsAre(Pair(two, kCut), Pair(two, kRight)));
+
+  driver.Press(Alt('w'));
+  driver.Press('1');
+  EXPECT_EQ(GetFrontWindow(), one);
+  EXPECT_FALSE(driver.IsMenuChecked(kCut));
+  EXPECT_EQ(driver.MenuText(kCut), "Snip");
+  CloseWindow(one);
+  CloseWindow(two);
+  EXPECT_THAT(driver.EnabledMenuTags(), testing::Not(testing::Contains(kNew)));
+}
+
+TEST_F(WindowTest, KeysAreAcceleratorsOrCharacters) {
+  OpenDocument("One", kLeft);
+  for (const KeyStroke stroke :
+       {Ctrl('n'), Ctrl('s'), Alt(Key::Right), Shift('+'), KeyStroke(Key::Escape)}) {
+    driver.Press(stroke);
+  }
+  EXPECT_THAT(TakeIds(EventType::Command), ElementsAre(kNew, kRight, kExpand, kKeyOnly));
+
+  for (const KeyStroke stroke : {KeyStroke(Key::Right), Ctrl(Key::PageDown), Ctrl('q'),
+                                 KeyStroke('R'), KeyStroke(Key::LineEnd), KeyStroke(Key::F3)}) {
+    driver.Press(stroke);
+    const auto heard = Take(EventType::Char, [](const Heard& one) {
+      return one.event.control ? Ctrl(one.event.key) : KeyStroke(one.event.key);
+    });
+    EXPECT_THAT(heard, ElementsAre(stroke));
+  }
+
+  driver.OnDialog([](DialogDriver& dialog) {
+    dialog.Press(Ctrl('n'));
+    dialog.Press(Key::Escape);
+  });
+  Note("Mine");
+  EXPECT_THAT(TakeIds(EventType::Command), IsEmpty());
+}
+
+TEST_F(WindowTest, TheWindowMenuTilesOverlapsAndArrangesIcons) {
+  SetDocumentArea({0, 50, 900, 650});
+  const Window one = OpenDocument("One", kLeft);
+  const Window two = OpenDocument("Two", kLeft);
+  driver.Maximize(two);
+  driver.PickMenu(kTileTag);
+  EXPECT_THAT((std::vector{GetOuterRect(one), GetOuterRect(two)}),
+              testing::UnorderedElementsAre(Rect{0, 0, 450, 600}, Rect{450, 0, 900, 600}));
+
+  driver.PickMenu(kCascadeTag);
+  const int step = GetSystemMetrics().cascadeStep.height;
+  EXPECT_EQ(GetOuterRect(two), GetOuterRect(one).Moved({step, step}));
+
+  driver.Iconize(one);
+  SetDocumentArea({0, 50, 900, 450});
+  driver.PickMenu(kArrangeIconsTag);
+  EXPECT_EQ(GetOuterRect(one).bottom, 400);
+  EXPECT_THAT(TakeIds(EventType::Command), IsEmpty());
+}
+
+TEST_F(WindowTest, ATrappedMouseReportsAcrossWindowsWithItsOwnCursor) {
+  const Cursor cursor{kRedSquare, {1, 1}};
+  const Window other = OpenDocument("Two", kRightSide);
+  const Window window = OpenDocument("One", kLeft);
+  SetCursor(window, cursor);
+  TrapMouse(window);
+  driver.BeginDrag(other, {5, 5}, other, {10, 20}, {.control = true});
+  EXPECT_EQ(driver.ShownCursor(), cursor);
+  driver.Drop({.control = true});
+  const Heard up = log.back();
+  EXPECT_EQ(up.window, window);
+  EXPECT_EQ(up.event.type, EventType::MouseUp);
+  EXPECT_EQ(up.event.point, (Point{410, 20}));
+  EXPECT_TRUE(up.event.control);
+
+  ReleaseMouse();
+  EXPECT_EQ(driver.ShownCursor(), kArrowCursor);
+  driver.MouseMove(window, {7, 7});
+  log.clear();
+  driver.DoubleClick(window, {7, 7});
+  std::vector<EventType> types;
+  for (const Heard& heard : log) types.push_back(heard.event.type);
+  using enum EventType;
+  EXPECT_THAT(types, ElementsAre(MouseDown, MouseUp, MouseDouble, MouseUp));
+}
+
+TEST_F(WindowTest, ScrollBarsAskAndMoveOnlyWhenTold) {
+  using enum ScrollAction;
+  const Window window = OpenDocument("One", kLeft);
+  SetScrollRange(window, ScrollBar::Vertical, {0, 1000});
+  SetScrollProportion(window, ScrollBar::Vertical, 100);
+  SetScrollPos(window, ScrollBar::Vertical, 400);
+  for (const ScrollAction action : {LineUp, LineDown, PageUp, PageDown, Thumb}) {
+    driver.Scroll(window, ScrollBar::Vertical, action, 950);
+  }
+  const auto scroll = [](const Heard& heard) {
+    return std::pair(heard.event.scroll.action, heard.event.scroll.position);
+  };
+  EXPECT_THAT(Take(EventType::VScroll, scroll),
+              ElementsAre(Pair(LineUp, 0), Pair(LineDown, 0), Pair(PageUp, 0), Pair(PageDown, 0),
+                          Pair(ThumbTrack, 900), Pair(Thumb, 900)));
+  EXPECT_EQ(GetScrollPos(window, ScrollBar::Vertical), 400);
+
+  SetWheelLines(window, 2);
+  driver.Wheel(window, 1);
+  EXPECT_THAT(Take(EventType::VScroll, scroll), ElementsAre(Pair(LineDown, 0), Pair(LineDown, 0)));
+  driver.Wheel(window, -1, {.shift = true});
+  EXPECT_THAT(Take(EventType::HScroll, scroll), ElementsAre(Pair(LineUp, 0), Pair(LineUp, 0)));
+}
+
+TEST_F(WindowTest, TimersRepeatUntilKilled) {
+  const TimerId fast = SetTimer(TaskWindow(), 100);
+  const TimerId slow = SetTimer(TaskWindow(), 250);
+  driver.AdvanceTime(300);
+  EXPECT_THAT(TakeIds(EventType::Timer), ElementsAre(fast, fast, slow, fast));
+  KillTimer(fast);
+  driver.AdvanceTime(200);
+  EXPECT_THAT(TakeIds(EventType::Timer), ElementsAre(slow));
+}
+
+TEST_F(WindowTest, TheBackgroundIsTiledFromTheCornerOrTheMiddle) {
+  SetDocumentArea({0, 30, 96, 200});
+  SetBackground(kRedSquare);
+  EXPECT_EQ(driver.Pixel(TaskWindow(), {16, 30}), kRed);
+  EXPECT_EQ(driver.Pixel(TaskWindow(), {16, 29}), kButtonFace);
+  SetBackground(kRedSquare, TileOrigin::Center);
+  EXPECT_EQ(driver.Pixel(TaskWindow(), {40, 30}), kRed);
+  EXPECT_EQ(driver.Pixel(TaskWindow(), {39, 30}), kBlue);
+}
+
+TEST_F(WindowTest, TheSplashIsCentredAndDialogsKeepClearOfIt) {
+  const Window splash = CreateSplash(kRedSquare);
+  EXPECT_EQ(TranslateRect(splash, ScreenWindow(), GetClientRect(splash)),
+            Rect::At(GetClientRect(ScreenWindow()).Center() - Point{8, 8}, {16, 16}));
+  driver.OnDialog([&](DialogDriver& dialog) {
+    EXPECT_GT(GetOuterRect(dialog.GetWindow()).top, GetOuterRect(splash).bottom);
+    dialog.Ok();
+  });
+  Note("Welcome");
+}
+
+TEST_F(WindowTest, TheClipboardCarriesBytesAndOpensOnce) {
+  const std::vector<std::uint8_t> bytes{0, 255, 13, 10, 0};
+  const Clipboard clipboard;
+  EXPECT_EQ(clipboard.Get("ONE"), std::nullopt);
+  ASSERT_TRUE(clipboard.Put("ONE", bytes));
+  EXPECT_EQ(clipboard.Get("ONE"), bytes);
+  EXPECT_FALSE(Clipboard().Put("TWO", bytes));
+  ASSERT_TRUE(clipboard.Put("TWO", bytes));
+  EXPECT_FALSE(Clipboard::Has("ONE"));
+}
+
+}  // namespace
+}  // namespace platform
