@@ -8,7 +8,6 @@
 namespace platform {
 namespace {
 
-
 constexpr int kSide = 60;
 
 class CanvasTest : public GuiTest {
@@ -55,14 +54,31 @@ TEST_F(CanvasTest, ShapesCoverExactlyTheirPixels) {
       {"wide pen", {.width = 3}, [](Canvas& c) { c.DrawRect(kBox); }, kBox},
       {"no pen", {.pattern = Pattern::Hollow}, [](Canvas& c) { c.DrawRect(kBox); }, kBox},
       {"oval", {.width = 2}, [](Canvas& c) { c.DrawOval(kBox); }, kBox},
-      {"round", {}, [](Canvas& c) { c.DrawRoundRect(kBox, {8, 8}); }, kBox},
+      {"round",
+       {},
+       [](Canvas& c) {
+         c.DrawRoundRect(kBox, {8, 8});
+       },
+       kBox},
       {"polygon", {}, [](Canvas& c) { c.DrawPolygon(kCorners); }, kBox},
       {"picture", {}, [](Canvas& c) { c.DrawPicture(kRedSquare, kBox); }, kBox},
-      {"line", {}, [](Canvas& c) { c.DrawLine({30, 5}, {10, 5}); }, {10, 5, 31, 6}},
-      {"wide line", {.width = 2}, [](Canvas& c) { c.DrawLine({5, 10}, {5, 20}); }, {4, 9, 6, 21}},
+      {"line",
+       {},
+       [](Canvas& c) {
+         c.DrawLine({30, 5}, {10, 5});
+       },
+       {10, 5, 31, 6}},
+      {"wide line",
+       {.width = 2},
+       [](Canvas& c) {
+         c.DrawLine({5, 10}, {5, 20});
+       },
+       {4, 9, 6, 21}},
       {"pie",
        {.pattern = Pattern::Hollow},
-       [](Canvas& c) { c.DrawPie(kBox, {90, 30}, {20, 0}); },
+       [](Canvas& c) {
+         c.DrawPie(kBox, {90, 30}, {20, 0});
+       },
        {20, 20, 30, 30}},
   };
   for (const auto& shape : cases) {

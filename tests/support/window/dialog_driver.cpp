@@ -37,7 +37,9 @@ QWidget* Workable(const DialogDriver& dialog, Id id) {
   return nullptr;
 }
 
-void ClickOn(QWidget& widget) { user::Click(widget, user::OnScreen(widget, widget.rect().center())); }
+void ClickOn(QWidget& widget) {
+  user::Click(widget, user::OnScreen(widget, widget.rect().center()));
+}
 
 void TypeOver(QWidget& field, std::string_view text) {
   const HandlerScope scope;
@@ -83,14 +85,14 @@ std::string NameOf(Window control) {
 bool CutsText(const QWidget& widget) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
     if (label->text().isEmpty()) return false;
-    const int flags = (label->buddy() ? Qt::TextShowMnemonic : 0) |
-                      (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags =
+        (label->buddy() ? Qt::TextShowMnemonic : 0) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect text = label->fontMetrics().boundingRect(label->rect(), flags, label->text());
     return text.width() > label->width() + 1 || text.height() > label->height() + 1;
   }
   const auto* button = qobject_cast<const QAbstractButton*>(&widget);
-  return button &&
-         button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() >= button->width();
+  return button && button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() >=
+                       button->width();
 }
 
 }  // namespace
@@ -113,14 +115,16 @@ std::vector<Window> DialogDriver::UsableControls() const {
 std::string DialogDriver::AllText() const {
   std::string text;
   for (const Window control : GetControls(dialog_)) {
-    if (platform::IsVisible(control) && !GetTitle(control).empty()) text += GetTitle(control) + '\n';
+    if (platform::IsVisible(control) && !GetTitle(control).empty())
+      text += GetTitle(control) + '\n';
   }
   return text;
 }
 
 std::string DialogDriver::SelectedText(Id edit) const {
   const QWidget* widget = user::WidgetOf(Control(edit));
-  if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return FromQt(line->selectedText());
+  if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+    return FromQt(line->selectedText());
   const auto* lines = qobject_cast<const QPlainTextEdit*>(widget);
   if (!lines) return {};
   return FromQt(lines->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
@@ -135,7 +139,8 @@ std::vector<std::string> DialogDriver::LayoutFaults() const {
     if (!ToQt(GetClientRect(dialog_)).contains(place)) {
       faults.push_back(NameOf(control) + " sticks out of the dialog.");
     }
-    if (CutsText(*user::WidgetOf(control))) faults.push_back(NameOf(control) + " cuts its text off.");
+    if (CutsText(*user::WidgetOf(control)))
+      faults.push_back(NameOf(control) + " cuts its text off.");
     for (const Window other : earlier) {
       if (!place.intersects(ToQt(GetOuterRect(other)))) continue;
       faults.push_back(NameOf(control) + " overlaps " + NameOf(other) + '.');

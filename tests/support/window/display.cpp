@@ -25,7 +25,8 @@ constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 1200;
 
 // The off-screen display complains of each thing that only a real one does.
-void PrintQtMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) {
+void PrintQtMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
+                    const QString& text) {
   if (text.startsWith("This plugin does not support") || text.contains("XDG_RUNTIME_DIR")) return;
   std::fprintf(stderr, "%s\n", qPrintable(text));
 }

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <utility>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 #include "platform/gui/qt/convert.h"

@@ -65,12 +65,7 @@ void SendKey(QWidget& widget, QKeyCombination key, const QString& text) {
     const QWidget* target = QApplication::activePopupWidget();
     if (!target) target = top;
     if (!target || !target->isVisible()) break;
-    const bool isShortcut =
-        type == QEvent::KeyPress &&
-        qt_sendShortcutOverrideEvent(target->windowHandle(), 0, key.key(), key.keyboardModifiers(), text);
-    if (!isShortcut) {
-      qt_handleKeyEvent(target->windowHandle(), type, key.key(), key.keyboardModifiers(), text);
-    }
+    qt_handleKeyEvent(target->windowHandle(), type, key.key(), key.keyboardModifiers(), text);
   }
   Settle();
 }
@@ -150,7 +145,8 @@ void LetGo(Held held) {
     if (!mouse.buttons.testFlag(button)) continue;
     mouse.buttons &= ~button;
     // If the press has closed its window, Qt must still hear that the button is up.
-    QWindow* target = mouse.grabber ? mouse.grabber.data() : QApplication::topLevelWindows().value(0);
+    QWindow* target =
+        mouse.grabber ? mouse.grabber.data() : QApplication::topLevelWindows().value(0);
     SendMouse(target, QEvent::MouseButtonRelease, button, held);
   }
 }
@@ -193,10 +189,18 @@ void Scroll(Window window, ScrollBar bar, ScrollAction action, int position) {
     Click(*scroller, OnScreen(*scroller, place.center()));
   };
   switch (action) {
-    case ScrollAction::LineUp: step(QStyle::SC_ScrollBarSubLine, QScrollBar::SliderSingleStepSub); break;
-    case ScrollAction::LineDown: step(QStyle::SC_ScrollBarAddLine, QScrollBar::SliderSingleStepAdd); break;
-    case ScrollAction::PageUp: step(QStyle::SC_ScrollBarSubPage, QScrollBar::SliderPageStepSub); break;
-    case ScrollAction::PageDown: step(QStyle::SC_ScrollBarAddPage, QScrollBar::SliderPageStepAdd); break;
+    case ScrollAction::LineUp:
+      step(QStyle::SC_ScrollBarSubLine, QScrollBar::SliderSingleStepSub);
+      break;
+    case ScrollAction::LineDown:
+      step(QStyle::SC_ScrollBarAddLine, QScrollBar::SliderSingleStepAdd);
+      break;
+    case ScrollAction::PageUp:
+      step(QStyle::SC_ScrollBarSubPage, QScrollBar::SliderPageStepSub);
+      break;
+    case ScrollAction::PageDown:
+      step(QStyle::SC_ScrollBarAddPage, QScrollBar::SliderPageStepAdd);
+      break;
     default:
       // No pointer could hit every position exactly.
       scroller->setSliderDown(true);

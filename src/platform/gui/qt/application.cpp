@@ -83,7 +83,8 @@ void ProcessEvents(UserInput input) {
   Connection();
   // Qt cannot take events in the middle of painting.
   if (CanvasView::IsAnyUpdating()) return;
-  QApplication::processEvents(input == UserInput::Wait ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+  QApplication::processEvents(input == UserInput::Wait ? QEventLoop::ExcludeUserInputEvents
+                                                       : QEventLoop::AllEvents);
   // The repaints that those events have asked for.
   QApplication::sendPostedEvents();
 }

@@ -66,7 +66,8 @@ class RadioButton : public Passive<QRadioButton> {
     QList<QRadioButton*> group = Group();
     group.removeIf([](const QWidget* radio) { return !radio->isEnabled() || radio->isHidden(); });
     if (group.isEmpty()) return;
-    QRadioButton* next = group[(group.indexOf(this) + group.size() + (back ? -1 : 1)) % group.size()];
+    QRadioButton* next =
+        group[(group.indexOf(this) + group.size() + (back ? -1 : 1)) % group.size()];
     next->setFocus(Qt::OtherFocusReason);
     next->click();
   }

@@ -233,7 +233,8 @@ void Canvas::DrawRect(const Rect& rect) {
 void Canvas::DrawRoundRect(const Rect& rect, Size cornerOval) {
   Ink ink(surface_, tools_);
   QPainterPath path;
-  path.addRoundedRect(ink.Inside(Normalized(rect)), cornerOval.width / 2.0, cornerOval.height / 2.0);
+  path.addRoundedRect(ink.Inside(Normalized(rect)), cornerOval.width / 2.0,
+                      cornerOval.height / 2.0);
   ink.Shape(path);
 }
 

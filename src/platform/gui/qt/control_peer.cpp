@@ -43,7 +43,8 @@ void NoteFocus(const ControlPeer& control) {
 
 class ScrollBarPeer : public ControlPeer {
  public:
-  ScrollBarPeer(const DialogItem& item, Window parent, QWidget* holder) : ControlPeer(item, parent) {
+  ScrollBarPeer(const DialogItem& item, Window parent, QWidget* holder)
+      : ControlPeer(item, parent) {
     const auto orientation = item.type == WindowType::HScrollBar ? Qt::Horizontal : Qt::Vertical;
     const auto listener = [report = Reporter()](ScrollInfo scroll) { report({.scroll = scroll}); };
     SetWidget(bar_ = new Scroller(orientation, listener, holder));
@@ -123,9 +124,7 @@ void ControlPeer::BringToFront() {
   if (Widget()->window()->focusWidget() == Widget()) NoteFocus(*this);
 }
 
-Rect ControlPeer::OuterRect() const {
-  return TranslateRect(Handle(), Parent(), ClientRect());
-}
+Rect ControlPeer::OuterRect() const { return TranslateRect(Handle(), Parent(), ClientRect()); }
 
 void ControlPeer::Move(const Rect& client) {
   const QWidget* holder = Widget()->parentWidget();

@@ -21,7 +21,8 @@ class ControlPeer : public Peer {
   void Move(const Rect& client) override;
 
  protected:
-  ControlPeer(const DialogItem& item, Window parent) : Peer(item.type, parent), id_(item.id.value) {}
+  ControlPeer(const DialogItem& item, Window parent)
+      : Peer(item.type, parent), id_(item.id.value) {}
 
   // A function that sends the parent a Control event. Widgets may keep it past the control's end.
   std::function<void(ControlInfo)> Reporter() const;

@@ -29,6 +29,8 @@ inline Color FromQt(const QColor& color) { return Color::FromRgb(color.rgb()); }
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 
 // Qt takes "[*]" in a window title for a placeholder, unless it is doubled.
-inline QString ToWindowTitle(std::string_view title) { return ToQt(title).replace("[*]", "[*][*]"); }
+inline QString ToWindowTitle(std::string_view title) {
+  return ToQt(title).replace("[*]", "[*][*]");
+}
 
 }  // namespace platform

@@ -44,8 +44,8 @@ bool Grows(const DialogItem& item, Qt::Orientation direction) {
     default: break;
   }
   if (item.type == WindowType::GroupBox && across) return true;
-  return std::ranges::any_of(item.items,
-                             [direction](const DialogItem& inner) { return Grows(inner, direction); });
+  return std::ranges::any_of(
+      item.items, [direction](const DialogItem& inner) { return Grows(inner, direction); });
 }
 
 bool IsPushButton(const DialogItem& item) { return item.type == WindowType::PushButton; }
@@ -151,7 +151,8 @@ class Builder {
 
     bool stretches = false;
     for (const DialogItem& inner : item.items) {
-      const int share = std::max<int>(inner.stretch, Grows(inner, down ? Qt::Vertical : Qt::Horizontal));
+      const int share =
+          std::max<int>(inner.stretch, Grows(inner, down ? Qt::Vertical : Qt::Horizontal));
       stretches |= share > 0;
       const Piece piece = Make(item, inner, holder);
       Qt::Alignment alignment = down ? AlignmentOf(inner) : Qt::Alignment();
@@ -178,7 +179,8 @@ class Builder {
            QWidget& holder, Qt::Alignment alignment = {}) {
     const Piece piece = Make(outer, item, holder);
     if (piece.widget) {
-      grid.addWidget(piece.widget, cell.y(), cell.x(), 1, cell.width(), alignment | AlignmentOf(item));
+      grid.addWidget(piece.widget, cell.y(), cell.x(), 1, cell.width(),
+                     alignment | AlignmentOf(item));
     }
     if (piece.layout) grid.addLayout(piece.layout, cell.y(), cell.x(), 1, cell.width());
     if (Grows(item, Qt::Vertical)) grid.setRowStretch(cell.y(), 1);
@@ -210,7 +212,8 @@ class Builder {
                            line.items[0].type == WindowType::Text;
       if (isField) {
         const bool tall = Grows(line.items[1], Qt::Vertical);
-        Put(*grid, line, line.items[0], {0, row, 1, 1}, holder, tall ? Qt::AlignTop : Qt::Alignment());
+        Put(*grid, line, line.items[0], {0, row, 1, 1}, holder,
+            tall ? Qt::AlignTop : Qt::Alignment());
         Put(*grid, line, line.items[1], {1, row, 1, 1}, holder);
       } else {
         Put(*grid, item, line, {0, row, 2, 1}, holder);

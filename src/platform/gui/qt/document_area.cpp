@@ -133,7 +133,8 @@ void CascadeDocuments() {
   if (!area) return;
   const HandlerScope scope;
   std::vector<Window> backToFront(area->FrontToBack().rbegin(), area->FrontToBack().rend());
-  std::erase_if(backToFront, [](Window window) { return IsIconized(window) || !IsVisible(window); });
+  std::erase_if(backToFront,
+                [](Window window) { return IsIconized(window) || !IsVisible(window); });
   const QSize size = area->size() * 3 / 4;
   const int step = GetSystemMetrics().cascadeStep.height;
   const int places = std::min(area->width(), area->height()) / 4 / step + 1;

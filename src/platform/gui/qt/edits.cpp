@@ -83,7 +83,8 @@ class LinesPeer : public EditPeer {
   // Not toPlainText, which turns no-break spaces into blanks.
   std::string Title() const override {
     QString text = edit_->document()->toRawText();
-    return FromQt(text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n'));
+    return FromQt(
+        text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n'));
   }
 
   void SetTitle(std::string_view title) override {

@@ -259,7 +259,7 @@ std::string ListText(Window list, int index) {
 
 std::vector<std::string> ListTexts(Window list) {
   std::vector<std::string> texts(ListCount(list));
-  for (int row = 0; std::string& text : texts) text = ListText(list, row++);
+  for (int row = 0; std::string & text : texts) text = ListText(list, row++);
   return texts;
 }
 

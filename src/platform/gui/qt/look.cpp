@@ -87,7 +87,8 @@ class Look : public QProxyStyle {
   }
 
  private:
-  void DrawCaption(const QStyleOptionTitleBar& bar, QPainter& painter, const QWidget* widget) const {
+  void DrawCaption(const QStyleOptionTitleBar& bar, QPainter& painter,
+                   const QWidget* widget) const {
     const auto place = [&](SubControl part) {
       return subControlRect(CC_TitleBar, &bar, part, widget);
     };

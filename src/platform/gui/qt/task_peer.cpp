@@ -126,9 +126,10 @@ bool TaskPeer::TakeKey(const QWidget& receiver, KeyStroke stroke) {
     return true;
   }
   if (stroke.alt) return false;
-  DispatchEvent(
-      CommandTarget(),
-      {.type = EventType::Char, .key = stroke.key, .shift = stroke.shift, .control = stroke.control});
+  DispatchEvent(CommandTarget(), {.type = EventType::Char,
+                                  .key = stroke.key,
+                                  .shift = stroke.shift,
+                                  .control = stroke.control});
   return true;
 }
 
@@ -143,7 +144,8 @@ void TaskPeer::SendCommand(Id tag, bool shift, bool control) {
 void TaskPeer::Move(const Rect& client) {
   if (Widget()->isMaximized()) Widget()->showNormal();
   Rect withBar = client;
-  if (!menus_.empty()) withBar.top -= bar_->isVisible() ? bar_->height() : bar_->sizeHint().height();
+  if (!menus_.empty())
+    withBar.top -= bar_->isVisible() ? bar_->height() : bar_->sizeHint().height();
   Peer::Move(withBar);
 }
 
