@@ -75,7 +75,8 @@ void FrameTaskWin::DockBar(BarDlgWin& bar, DockKey key) {
   const platform::Size preferred = bar.PreferredSize();
   docked.size = {preferred.width > 0 ? preferred.width : docked.home.Width(),
                  preferred.height > 0 ? preferred.height : docked.home.Height()};
-  bars_.insert(std::ranges::upper_bound(bars_, key, {}, &DockedBar::key), docked);
+  const auto comesLater = [key](const DockedBar& other) { return key < other.key; };
+  bars_.insert(std::ranges::find_if(bars_, comesLater), docked);
   LayoutBars();
 }
 

@@ -18,7 +18,9 @@ class DockKey {
   constexpr DockKey(DockEdge edge, int rank = 0) : rank_(rank), edge_(edge) {}
 
   constexpr DockEdge Edge() const { return edge_; }
-  constexpr auto operator<=>(const DockKey&) const = default;
+  constexpr bool operator<(DockKey other) const {
+    return rank_ != other.rank_ ? rank_ < other.rank_ : edge_ < other.edge_;
+  }
 
  private:
   int rank_;
