@@ -27,14 +27,14 @@ enum {
 
 const DialogFamily kDialogs{[] {
   using namespace platform::templates;
-  return Dialog(kForm, "Form",
-                Column(Form(Field("&Name:", Edit(kName)), Field("&Text:", Edit(kLongText)),
-                            Field("&Count:", Edit(kCount))),
-                       Group("Size", Radio(kSmall, "Small"), Radio(kMedium, "Medium"),
-                             Radio(kLarge, "Large")),
-                       Row(List(kNames), MultiList(kRows), VScroll(kScroller)),
-                       Buttons(Button(kInfo, "Info"), Ok(), Button(kNoButton, "No"), Cancel(),
-                               Help())));
+  return Dialog(
+      kForm, "Form",
+      Column(
+          Form(Field("&Name:", Edit(kName)), Field("&Text:", Edit(kLongText)),
+               Field("&Count:", Edit(kCount))),
+          Group("Size", Radio(kSmall, "Small"), Radio(kMedium, "Medium"), Radio(kLarge, "Large")),
+          Row(List(kNames), MultiList(kRows), VScroll(kScroller)),
+          Buttons(Button(kInfo, "Info"), Ok(), Button(kNoButton, "No"), Cancel(), Help())));
 }};
 
 // Has a binding of each kind, and logs its hooks.
@@ -282,9 +282,10 @@ TEST_F(BindingTest, TheNewestValueIsJudgedFirst) {
 }
 
 TEST_F(BindingTest, HelpOpensTheTemplatesTopic) {
+  driver.AnswerDialog();  // the note that there is no help file
   Dialog().Click(kHelpButton);
-  EXPECT_THAT(driver.TakeHelpRequests(),
-              ElementsAre(platform::HelpRequest{"TEST.HLP", platform::HelpCommand::Context, 31030}));
+  EXPECT_THAT(driver.TakeHelpRequests(), ElementsAre(platform::HelpRequest{
+                                             "TEST.HLP", platform::HelpCommand::Context, 31030}));
   EXPECT_THAT(log.Take(), IsEmpty());
 }
 

@@ -49,8 +49,14 @@ TEST_F(DrawingTest, ShapesLieWhereTheyAreAskedAndXorTakesThemAwayAgain) {
       {"polygon", [&] { window.DrawPolygon(kCorner); }},
       {"round rectangle", [&] { window.DrawRoundRect(kBox, 8, 8); }},
       {"oval", [&] { window.DrawOval(kBox); }},
-      {"pie", [&] { window.DrawPie(kBox, {140, 40}, {120, 20}); }},
-      {"arc", [&] { window.DrawArc({110, 29, 150, 69}, {150, 49}, {110, 49}); }},
+      {"pie",
+       [&] {
+         window.DrawPie(kBox, {140, 40}, {120, 20});
+       }},
+      {"arc",
+       [&] {
+         window.DrawArc({110, 29, 150, 69}, {150, 49}, {110, 49});
+       }},
   };
   const std::vector<Color> blank = Pixels();
   window.SetPen({.width = 3});

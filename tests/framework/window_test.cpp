@@ -249,9 +249,10 @@ TEST_F(WindowTest, AnObjectRefusesASecondWindow) {
   window.DispatchEvent({.type = EventType::Create});
   window.DispatchEvent({.type = EventType::Quit});
   EXPECT_THAT(log.Take(), ElementsAre("added doc"));
-  EXPECT_THAT(TakeAssertions(), ElementsAre(Assertion::WindowExists, Assertion::ResourceWindowExists,
-                                            Assertion::DefinedWindowExists, Assertion::CreatedTwice,
-                                            Assertion::ScreenWinQuit));
+  EXPECT_THAT(TakeAssertions(),
+              ElementsAre(Assertion::WindowExists, Assertion::ResourceWindowExists,
+                          Assertion::DefinedWindowExists, Assertion::CreatedTwice,
+                          Assertion::ScreenWinQuit));
 }
 
 TEST_F(WindowTest, TheTaskAgreesToQuitAndTakesItsDocumentsAlong) {
