@@ -49,10 +49,9 @@ TEST_F(CustomControlTest, ADragStartsOnceAndEndsWhereverItIsReleased) {
 
 TEST_F(CustomControlTest, TheBoxThatADragMustLeaveIsHalfOpen) {
   const std::pair<platform::Point, bool> cases[] = {
-      {{slack.width - 1, 0}, false},  {{slack.width, 0}, true},
-      {{-slack.width, 0}, false},     {{-slack.width - 1, 0}, true},
-      {{0, slack.height - 1}, false}, {{0, slack.height}, true},
-      {{0, -slack.height}, false},    {{0, -slack.height - 1}, true},
+      {{slack.width - 1, 0}, false}, {{slack.width, 0}, true},       {{-slack.width, 0}, false},
+      {{-slack.width - 1, 0}, true}, {{0, slack.height - 1}, false}, {{0, slack.height}, true},
+      {{0, -slack.height}, false},   {{0, -slack.height - 1}, true},
   };
   for (const auto& [offset, starts] : cases) {
     driver.MouseDown(window, kMiddle);

@@ -41,9 +41,9 @@ TEST_F(PaintingTest, BevelsAreMitredAndStayInsideTheirRectangle) {
 
 TEST(FitPictureTest, TakesTheLargestWholeMultipleOrShrinks) {
   const std::pair<platform::Rect, platform::Rect> cases[] = {
-      {{0, 0, 25, 25}, {2, 2, 22, 22}}, {{5, 5, 15, 15}, {5, 5, 15, 15}},
+      {{0, 0, 25, 25}, {2, 2, 22, 22}},  {{5, 5, 15, 15}, {5, 5, 15, 15}},
       {{0, 0, 40, 14}, {15, 2, 25, 12}}, {{0, 0, 8, 8}, {0, 0, 8, 8}},
-      {{0, 0, 8, 30}, {0, 11, 8, 19}},  {{4, 4, 0, 0}, {}},
+      {{0, 0, 8, 30}, {0, 11, 8, 19}},   {{4, 4, 0, 0}, {}},
   };
   for (const auto& [area, place] : cases) EXPECT_EQ(FitPicture({10, 10}, area), place);
 }
