@@ -50,6 +50,10 @@ std::string ShownChildren(const ViewNode* first, std::string_view separator) {
   return text;
 }
 
+Rect DeviceBox(const ViewPort& view, const ViewNode& item) {
+  return view.Mapping().WorldToDeviceRect(item.GetBox());
+}
+
 }  // namespace
 
 testing::AssertionResult MirrorsItsModel(const ViewPort& view) {
@@ -98,6 +102,34 @@ std::string ShownTree(const ViewNode* item) {
 
 std::string ShownTrees(const ViewPort& view) {
   return ShownChildren(view.RootViewNodes().Head(), " ");
+}
+
+ViewNode& ItemIn(ViewPort& view, std::string_view definition, std::string_view text) {
+  const ModelNode* node = NodeIn(view.Model(), definition, text);
+  if (ViewNode* root = view.RootViewNodes().FindByModelNode(node)) return *root;
+  for (ViewNode* root : view.RootViewNodes()) {
+    for (ViewNode* item : root->Subtree()) {
+      if (node && (item->ModelNode() == node || item->ModelNode()->Target() == node)) return *item;
+    }
+  }
+  ADD_FAILURE() << "no item for " << definition << " " << text << " in " << ShownTrees(view);
+  return *view.RootViewNodes().Head();
+}
+
+platform::Point PointOn(const ViewPort& view, const ViewNode& item) {
+  return ToPlatform(DeviceBox(view, item).Center());
+}
+
+platform::Point PointOn(const ViewPort& view, const ViewNode& item, Direction side) {
+  const Rect box = DeviceBox(view, item).Inflated(-2, -2);
+  const Point middle = box.Center();
+  switch (side) {
+    case Direction::Up: return {middle.H(), box.Top()};
+    case Direction::Down: return {middle.H(), box.Bottom()};
+    case Direction::Left: return {box.Left(), middle.V()};
+    case Direction::Right: return {box.Right(), middle.V()};
+  }
+  return {};
 }
 
 }  // namespace varnolt

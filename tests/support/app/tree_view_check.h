@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "views/tree/view_port.h"
 
-// Looking at what a tree view shows.
+// Looking at what a tree view shows, and finding places in it for the mouse.
 namespace varnolt {
 
 // There is one root for each top-level definition; whatever is open shows all of its content and
@@ -19,5 +20,13 @@ testing::AssertionResult MirrorsItsModel(const ViewPort& view);
 std::string ShownTree(const ViewNode* item);
 // All roots, separated by blanks.
 std::string ShownTrees(const ViewPort& view);
+
+// The item for NodeIn(model, definition, text). Without a text: the definition's root item, or else
+// the first reference to it. Fails the test and gives the first root when there is none.
+ViewNode& ItemIn(ViewPort& view, std::string_view definition, std::string_view text = {});
+
+// In client coordinates: the middle of the item's box, and a point just inside one of its sides.
+platform::Point PointOn(const ViewPort& view, const ViewNode& item);
+platform::Point PointOn(const ViewPort& view, const ViewNode& item, Direction side);
 
 }  // namespace varnolt
