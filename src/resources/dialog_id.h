@@ -20,6 +20,7 @@ enum class DialogId {
   DataType = 1026,
   Model = 1029,
   EditElement = 1030,
+  ChooseElement = 1031,
   ChooseConnector = 1032,
   ChooseTerminal = 1033,
   BrowseElements = 1034,

@@ -21,6 +21,8 @@ std::string_view ResourceText(StringId id) {
     case ExclusionLabel: return "-";
     case InclusionLabel: return "+";
     case EllipsisLabel: return " . . . ";
+    case InitValuesSection: return "InitValues";
+    case TreeSpacingKey: return "TreeSpacing";
     case BackgroundColor: return "Background";
     case ConnectorsColor: return "Connectors";
     case TextColor: return "Text";
@@ -36,6 +38,14 @@ std::string_view ResourceText(StringId id) {
     case NewRootName: return "VTDoc";
     case RedefinitionsIgnored: return "Redefinition(s) ignored.";
     case AttemptedRedefinitionIgnored: return "Attempted redefinition ignored.";
+    case InvalidNameToFind: return "Invalid name to find.";
+    case InvalidNameToReplace: return "Invalid name to replace.";
+    case InvalidReplacement: return "Invalid replacement attempted.";
+    case NoNextOccurrence: return "No occurrences found.";
+    case NoOccurrenceToReplace: return "No occurrences found.";
+    case ReplaceComplete: return "Replace operation complete.";
+    case DatabaseButton: return "Database";
+    case ReadOnlyNodesIgnored: return "Read-only node(s) ignored.";
     case ReadOnlyNode: return "Invalid operation on Read-only node.";
     case ReadOnlySuffix: return "Read-only";
     case CannotResolveInsertion: return "Cannot resolve Insertion: ";
@@ -99,15 +109,24 @@ std::string_view ResourceText(StringId id) {
     case ClipboardNotOpened: return "Error opening clipboard.";
     case CannotAllocateMemory: return "Cannot allocate memory.";
     case ClipboardPutFailed: return "Error putting data onto clipboard.";
+    case CannotShowDialog: return "Can't show dialog.";
+    case ElementNameExists: return "Element Name [%s] already exists.";
+    case ElementTitleExists: return "Element Title [%s] already exists.";
+    case ElementNameRequired: return "Element Name required";
     case TreeTooLarge: return "Tree too large for display.";
     case SyntaxErrorInElement: return " Syntax Error in element: ";
     case AmbiguousOccurrences:
       return ",... - ambiguous occurrences in the content model of element: ";
+    case ModelButton: return "Model";
+    case ElementsCaption: return "Elements";
+    case MinimumAboveMaximum: return "Minimum size must not be greater than maximum";
     case SelectionIsNoElement: return " Selected Node is not an Element ";
     case NoContentModel: return " No Content Model for the Selected Element ";
     case SelectAnObject: return "An object must be selected.";
     case SpecifyPasteDirection:
       return "Please specify direction to paste. (see EDIT menu for options)";
+    case TerminalIsFixed: return "This terminal cannot be modified.";
+    case NamedGroupsCaption: return "Named Groups";
     case ElementKind: return "Element";
     case NamedGroupKind: return "Named Group";
     case DeleteCopies: return "There are %d copies of this object.  Delete them all?";
@@ -119,6 +138,12 @@ std::string_view ResourceText(StringId id) {
     case ClipboardTreeInvalid: return "The tree on the clipboard is invalid.";
     case TreeTooBigToClip: return "Tree is too big to clip.";
     case UnableToClip: return "Error in model -- unable to clip.";
+    case ElementSummary: return "Element Summary";
+    case AttListSummary: return "Attribute List Summary";
+    case AttributeSummary: return "Attribute Summary";
+    case DataTypeSummary: return "Data Type Summary";
+    case InsertionSummary: return "Insertion Summary";
+    case SubstitutionSummary: return "Substitution Summary";
     case MessageHistory: return "Message History";
 
     case ErrorReadingFrom: return "I/O Error reading from ";
@@ -146,6 +171,10 @@ std::string_view ResourceText(StringId id) {
     case AttributeImplied: return "IMPLIED";
     case AttributeCurrent: return "CURRENT";
     case AttributeConRef: return "CONREF";
+    case CheckPrinter: return "Check printer connection.";
+    case NegativeMargin: return "Negative margin setting not allowed.";
+    case MarginTooLarge: return "Margin setting too large.";
+    case NoSuchElement: return "The element name entered does not exist.";
     case DeleteOneCopy: return "There is %d copy of this object.  Delete it?";
     case DeleteOneRegularCopy:
       return "There is %d regular copy of this object, and %d that cannot be modified.  Delete the "
