@@ -321,6 +321,8 @@ TEST_F(DialogTest, TheColorChooserKeepsAColorForEachComponent) {
   driver.OnDialog([&](DialogDriver& dialog) {
     dialog.ClickRow(kDrop, "Fill");
     dialog.PickColor(kAccent);
+    dialog.Press(Key::Tab);
+    EXPECT_EQ(dialog.FocusedId(), kOkId);
     dialog.ClickRow(kDrop, "Line");
     dialog.Ok();
   });

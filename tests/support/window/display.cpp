@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryFile>
 
 #include "platform/gui/qt/connection.h"
@@ -45,8 +44,6 @@ QByteArray ScreenDescription() {
 void ConnectTestDisplay() {
   if (qApp) return;
   qInstallMessageHandler(PrintQtMessage);
-  // Qt's colour dialog saves its custom colours; they must not reach the real home folder.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
 
   const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
   QTemporaryFile screen(QDir::temp().filePath("screen-XXXXXX.json"));

@@ -17,8 +17,9 @@
 namespace platform {
 namespace {
 
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint;
 // Room for a caption that the window manager has yet to add.
 constexpr int kCaptionAllowance = 36;
 

@@ -1,5 +1,7 @@
 #include "platform/gui/qt/look.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -13,11 +15,31 @@ namespace platform {
 namespace {
 
 constexpr Color kDisabledText = Color::FromRgb(0x939CA7);
-constexpr Color kInactiveCaption = Color::FromRgb(0xC2C9D2);
+constexpr Color kActiveCaption = Color::FromRgb(0xC5D8EE);
+constexpr Color kInactiveCaption = Color::FromRgb(0xDEE2E7);
+constexpr Color kInactiveTitle = Color::FromRgb(0x56616D);
 constexpr Color kButtonFill = Color::FromRgb(0xF6F7F9);
+constexpr Color kGroove = Color::FromRgb(0xE3E6EA);
+constexpr Color kThumb = Color::FromRgb(0xB0B8C2);
+constexpr int kCaptionIconSide = 16;
+constexpr int kCaptionGap = 6;
+constexpr int kThumbInset = 3;
 
-Color CaptionColor(const QStyleOption& option) {
-  return option.state.testFlag(QStyle::State_Active) ? kAccent : kInactiveCaption;
+bool IsActive(const QStyleOption& option) { return option.state.testFlag(QStyle::State_Active); }
+
+void DrawOutline(const QStyleOption& frame, const QRect& rect, QPainter& painter) {
+  for (const QRect& edge : QRegion(rect) - rect.adjusted(1, 1, -1, -1)) {
+    painter.fillRect(edge, ToQt(IsActive(frame) ? kAccent : kButtonShadow));
+  }
+}
+
+// A chevron that points up, turned clockwise by `degrees`.
+void DrawChevron(const QRectF& box, int degrees, QPainter& painter) {
+  painter.save();
+  painter.translate(box.center());
+  painter.rotate(degrees);
+  painter.drawPolyline(QPolygonF({{-3, 1.5}, {0, -1.5}, {3, 1.5}}));
+  painter.restore();
 }
 
 void DrawCaptionSign(QStyle::SubControl button, QPoint middle, QPainter& painter) {
@@ -37,7 +59,7 @@ void DrawCaptionSign(QStyle::SubControl button, QPoint middle, QPainter& painter
   painter.restore();
 }
 
-// Fusion, with flat document windows.
+// Fusion, with flat document windows and scroll bars.
 class Look : public QProxyStyle {
  public:
   Look() : QProxyStyle("Fusion") {}
@@ -66,23 +88,20 @@ class Look : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element != PE_FrameWindow) {
-      return QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-    const QRect inside = option->rect.adjusted(1, 1, -1, -1);
-    for (const QRect& edge : QRegion(option->rect) - inside) {
-      painter->fillRect(edge, ToQt(CaptionColor(*option)));
-    }
+    if (element == PE_FrameWindow) return DrawOutline(*option, option->rect, *painter);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
-    const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
-    if (control != CC_TitleBar || !bar) {
-      return QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
     painter->save();
-    DrawCaption(*bar, *painter, widget);
+    if (control == CC_TitleBar) {
+      DrawCaption(*static_cast<const QStyleOptionTitleBar*>(option), *painter, widget);
+    } else if (control == CC_ScrollBar) {
+      DrawScrollBar(*static_cast<const QStyleOptionSlider*>(option), *painter, widget);
+    } else {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
     painter->restore();
   }
 
@@ -92,20 +111,49 @@ class Look : public QProxyStyle {
     const auto place = [&](SubControl part) {
       return subControlRect(CC_TitleBar, &bar, part, widget);
     };
-    const QColor fill = ToQt(CaptionColor(bar));
+    const QColor fill = ToQt(IsActive(bar) ? kActiveCaption : kInactiveCaption);
     painter.fillRect(bar.rect, fill);
-    bar.icon.paint(&painter, place(SC_TitleBarSysMenu));
-    painter.setPen(ToQt(bar.state.testFlag(State_Active) ? kWhite : kButtonText));
-    painter.drawText(place(SC_TitleBarLabel), Qt::AlignVCenter | Qt::TextSingleLine, bar.text);
+    DrawOutline(bar, widget ? widget->rect() : bar.rect, painter);
+    painter.setPen(ToQt(IsActive(bar) ? kButtonText : kInactiveTitle));
+
+    const QRect icon(kCaptionGap, (bar.rect.height() - kCaptionIconSide) / 2, kCaptionIconSide,
+                     kCaptionIconSide);
+    bar.icon.paint(&painter, icon);
+    QRect title = bar.rect.adjusted(icon.right() + kCaptionGap, 0, -kCaptionGap, 0);
 
     painter.setRenderHint(QPainter::Antialiasing);
     for (const SubControl button : {SC_TitleBarMinButton, SC_TitleBarNormalButton,
                                     SC_TitleBarMaxButton, SC_TitleBarCloseButton}) {
       const QRect box = place(button);
       if (!box.isValid()) continue;
-      if (bar.activeSubControls == button) painter.fillRect(box, fill.lighter(120));
+      if (bar.activeSubControls == button) painter.fillRect(box, fill.darker(112));
       DrawCaptionSign(button, box.center(), painter);
+      title.setRight(std::min(title.right(), box.left()));
     }
+    painter.drawText(title, Qt::AlignVCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(bar.text, Qt::ElideRight, title.width()));
+  }
+
+  void DrawScrollBar(const QStyleOptionSlider& bar, QPainter& painter,
+                     const QWidget* widget) const {
+    const auto place = [&](SubControl part) {
+      return subControlRect(CC_ScrollBar, &bar, part, widget);
+    };
+    const bool movable = bar.state.testFlag(State_Enabled) && bar.maximum > bar.minimum;
+    const int turn = bar.orientation == Qt::Horizontal ? -90 : 0;
+    painter.fillRect(bar.rect, ToQt(kGroove));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ToQt(movable ? kInactiveTitle : kThumb), 1.25));
+    DrawChevron(place(SC_ScrollBarSubLine), turn, painter);
+    DrawChevron(place(SC_ScrollBarAddLine), turn + 180, painter);
+    if (!movable) return;
+
+    constexpr qreal kRadius = kScrollBarExtent / 2.0 - kThumbInset;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQt(bar.activeSubControls == SC_ScrollBarSlider ? kDisabledText : kThumb));
+    const int dx = turn == 0 ? kThumbInset : 0;
+    const int dy = kThumbInset - dx;
+    painter.drawRoundedRect(place(SC_ScrollBarSlider).adjusted(dx, dy, -dx, -dy), kRadius, kRadius);
   }
 };
 

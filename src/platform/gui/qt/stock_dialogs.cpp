@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QUrl>
 
 #include "platform/gui/control.h"
@@ -61,6 +62,12 @@ class ColorPicker : public QColorDialog {
   void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
 };
 
+void MakeLastTabStop(QWidget& control) {
+  QWidget* last = control.window()->previousInFocusChain();
+  while ((last->focusPolicy() & Qt::TabFocus) == 0) last = last->previousInFocusChain();
+  QWidget::setTabOrder(last, &control);
+}
+
 class ColorSession {
  public:
   explicit ColorSession(ColorChoice& choice) : choice_(choice) {}
@@ -87,6 +94,8 @@ class ColorSession {
     picker_ = new ColorPicker(widget);
     static_cast<QBoxLayout*>(widget->layout())->insertWidget(1, picker_);
     picker_->show();
+    for (const Id button : {kOkId, kCancelId})
+      MakeLastTabStop(*FindPeer(GetControl(dialog, button))->Widget());
     ShowComponent();
     picking_ = QObject::connect(picker_, &QColorDialog::currentColorChanged, [this](QColor color) {
       if (auto* component = Selected()) component->color = FromQt(color);
@@ -120,6 +129,8 @@ int Ask(std::string_view text, const std::vector<std::string>& answers) {
 
 std::optional<ColorChoice> ChooseColors(ColorChoice choice) {
   Connection();
+  // The custom colours are the caller's to keep; Qt would save them among the user's settings.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
   for (int slot = 0; const Color color : choice.customColors) {
     QColorDialog::setCustomColor(slot++, ToQt(color));
   }
