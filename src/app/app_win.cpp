@@ -139,7 +139,7 @@ void AppWin::OnClose() {
   drag_ = {};
   dropRegions_.reset();
   ShowHelp(platform::HelpCommand::Quit);
-  platform::ProcessEvents();
+  platform::ProcessEvents(platform::UserInput::Wait);
   ResDlgWin(DialogId::Closing).Run();
   Close();
 }

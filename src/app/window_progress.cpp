@@ -32,6 +32,6 @@ void WindowProgress::EndGauge() {
 }
 
 // A command in mid-stream could start a second pump, or close the model that is being read.
-void WindowProgress::ProcessEvents() { platform::ProcessEvents(); }
+void WindowProgress::ProcessEvents() { platform::ProcessEvents(platform::UserInput::Wait); }
 
 }  // namespace varnolt

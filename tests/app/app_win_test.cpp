@@ -39,12 +39,13 @@ TEST(Main, ShowsTheSplashAndTheIntroductionAndEndsWithANotice) {
 TEST(Main, ACommandTakesTheSplashAway) {
   const TempHome home;
   platform::Driver driver;
-  driver.AnswerDialog(kCancelButton);
-  driver.OnRunning([&] {
+  driver.OnDialog([&](DialogDriver& introduction) {
     EXPECT_TRUE(driver.Splash());
-    driver.Press(Ctrl('N'));
+    TheAppWin->SendCommand(Command::Reserved);
     EXPECT_FALSE(driver.Splash());
+    introduction.Cancel();
   });
+  driver.OnRunning([] {});
   Main(0, nullptr);
 }
 

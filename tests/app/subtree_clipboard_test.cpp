@@ -36,11 +36,14 @@ TEST_F(SubtreeClipboardTest, CarriesASubtreeWithItsShapeAndDefinitions) {
   EXPECT_FALSE(SubtreeClipboard::CanPaste());
   EXPECT_EQ(clipboard.Paste(nullptr).error, StringId::ClipboardGetFailed);
 
-  ASSERT_TRUE(Copy(NodeIn(*model, "doc", "(a, b)")).copied);
+  auto shown = MirrorModelSubtree(NodeIn(*model, "doc", "(a, b)"));
+  shown->FirstChild()->Adopt(MirrorModelSubtree(NodeIn(*model, "a", "#PCDATA")));
+  ASSERT_TRUE(SubtreeClipboard::Copy(*shown, nullptr).copied);
   const Bytes block = Block();
   EXPECT_THAT(Bytes(block.begin() + NodeCountOffset(block), block.end() - 100),
-              testing::ElementsAre(3, 0, 2, 1, 0));
+              testing::ElementsAre(4, 0, 2, 3, 0, 0));
 
+  shown.reset();
   model.reset();
   const ShadowNode* tree = clipboard.Paste(nullptr).tree;
   ASSERT_TRUE(tree);

@@ -4,7 +4,6 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QUrl>
@@ -15,6 +14,7 @@
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/probe.h"
 #include "platform/gui/qt/task_peer.h"
+#include "platform/system/folders.h"
 
 namespace platform {
 namespace {
@@ -155,7 +155,7 @@ void ShowHelp(const HelpRequest& request) {
   Probe* probe = CurrentProbe();
   if (probe) probe->OnHelp(request);
   if (request.command == HelpCommand::Quit) return;
-  const QDir folder(QGuiApplication::applicationDirPath());
+  const QDir folder(ToQt(ProgramFolder()));
   const QString name = ToQt(request.fileName);
   if (!folder.exists(name)) {
     Note("There is no help to show: the file " + request.fileName + " is not installed.");
