@@ -82,8 +82,14 @@ void DragTracker::Drop() {
   const bool removesSource = move_ && !source->IsDefinition();
 
   Model& model = View().Model();
-  if (!accepted) platform::Beep();
-  if (!TheApp().Drop(accepted, &model)) return;
+  if (!accepted) {
+    platform::Beep();
+    TheApp().Drop(false, &model);
+    return;
+  }
+  // Whatever the target and the source record in this model is undone and redone as one step.
+  const UndoGroup group(model.Journal());
+  if (!TheApp().Drop(true, &model)) return;
   if (removesSource) {
     model.RemoveSubtree(source);
   } else {

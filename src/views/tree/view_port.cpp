@@ -20,9 +20,9 @@ bool IsLetter(Key key, char capital) {
   return key == platform::KeyOf(capital) || key == platform::KeyOf(capital - 'A' + 'a');
 }
 
-// P and then Ctrl+W show the view as it would print, and back.
+// P and then Ctrl+K show the view as it would print, and back.
 bool IsPrintPreviewSequence(Key first, KeyStroke second) {
-  return IsLetter(first, 'P') && second.control && IsLetter(second.key, 'W');
+  return IsLetter(first, 'P') && second.control && IsLetter(second.key, 'K');
 }
 
 bool IsPagingKey(Key key) { return key >= Key::PageUp && key <= Key::LineEnd; }

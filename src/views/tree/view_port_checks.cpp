@@ -65,7 +65,7 @@ ViewNode& ViewPort::RevealElement(const ContentAnalysis& analysis) {
 // Opens the element with its named groups, and fills the window with it.
 void ViewPort::ShowFault(ViewNode& item) {
   ExpandViewNode(*this, item);
-  ExpandNamedGroups(*this, item);
+  for (ViewNode* content : item.Children()) ExpandNamedGroups(*this, *content);
   SelectNode(&item);
   fullView_ = false;
   LayOutWith(LayoutPass::BaseFont);

@@ -27,12 +27,12 @@ TEST_F(ChecksTest, CheckingAnElementSaysWhatIsWrongWithIt) {
       {"(good, twice+, text, unfinished, bare)", " Selected Node is not an Element ", 0},
   };
   for (const auto& row : cases) {
-    ViewNode& item = *ItemIn(view, "doc", row.item);
+    ViewNode& item = ItemIn(view, "doc", row.item);
     EXPECT_EQ(view.ValidateElement(item, true), row.message);
     EXPECT_EQ(driver.TakeBeeps(), row.beeps) << row.item;
     EXPECT_EQ(view.SelectedNode() == &item, row.beeps == 1) << row.item;
   }
-  EXPECT_EQ(view.ValidateElement(*ItemIn(view, "unfinished"), false), "");
+  EXPECT_EQ(view.ValidateElement(ItemIn(view, "unfinished"), false), "");
 }
 
 TEST_F(ChecksTest, CheckingTheModelOpensTheWayToEachFaultInTurn) {
@@ -44,7 +44,7 @@ TEST_F(ChecksTest, CheckingTheModelOpensTheWayToEachFaultInTurn) {
                                  {"spare", "(b | b)"}}));
   EXPECT_EQ(view.ValidateModel(false), "a" + std::string(kAmbiguous) + "deep");
   EXPECT_EQ(Shown(), "doc{(x, %g{(y, mid{deep{(%h{z} | a | a)}}?)})} spare{(b | b)}");
-  EXPECT_EQ(view.SelectedNode(), ItemIn(view, "deep"));
+  EXPECT_EQ(view.SelectedNode(), &ItemIn(view, "deep"));
   EXPECT_TRUE(view.GetVisibleRect().Contains(view.SelectedNode()->GetBox().Center()));
 
   EXPECT_EQ(view.ValidateModel(false), "b" + std::string(kAmbiguous) + "spare");

@@ -228,9 +228,8 @@ TEST_F(EditCommandsTest, ANewRootIsNamedOrTakenBackAndLosesItsIndicator) {
   driver.PickMenu(Command::OccurrenceZeroOrOne);
   EXPECT_CALL(dialogs, EditElement)
       .WillOnce(Return(false))
-      .WillOnce([&](ViewPort&, ElementNode& element) {
-        return model.RenameElement(&element, "fresh");
-      });
+      .WillOnce(
+          [&](ViewPort&, ElementNode& element) { return model.RenameElement(&element, "fresh"); });
   ExpectRefusal(Alt(Key::Down), "");
   Pick("doc");
   driver.Press(Alt(Key::Down));

@@ -18,20 +18,12 @@ struct Spot {
 class MouseTest : public TreeTest {
  protected:
   static Spot On(ViewPort& view, std::string_view definition, std::string_view text = {}) {
-    return {view.GetWindow(), CenterOf(view, *ItemIn(view, definition, text))};
+    return {view.GetWindow(), PointOn(view, ItemIn(view, definition, text))};
   }
   // Just inside one side of the item.
   static Spot At(Direction side, ViewPort& view, std::string_view definition,
                  std::string_view text = {}) {
-    const platform::Rect box = BoxOf(view, *ItemIn(view, definition, text)).Inset(2, 2);
-    platform::Point point = box.Center();
-    switch (side) {
-      case Direction::Up: point.y = box.top; break;
-      case Direction::Down: point.y = box.bottom; break;
-      case Direction::Left: point.x = box.left; break;
-      case Direction::Right: point.x = box.right; break;
-    }
-    return {view.GetWindow(), point};
+    return {view.GetWindow(), PointOn(view, ItemIn(view, definition, text), side)};
   }
   Spot OnShelf(int id) const {
     return {ShelfItem(id), platform::GetClientRect(ShelfItem(id)).Center()};
@@ -68,12 +60,12 @@ TEST(SideOfBoxTest, WedgesRunFromTheCornersToTheMiddleLine) {
     Point point;
     Direction side;
   } cases[] = {
-      {wide, {9, 10}, Direction::Left},  {wide, {10, 10}, Direction::Down},
-      {wide, {5, 5}, Direction::Left},   {wide, {5, 4}, Direction::Up},
-      {wide, {5, 16}, Direction::Down},  {wide, {50, 9}, Direction::Up},
+      {wide, {9, 10}, Direction::Left},   {wide, {10, 10}, Direction::Down},
+      {wide, {5, 5}, Direction::Left},    {wide, {5, 4}, Direction::Up},
+      {wide, {5, 16}, Direction::Down},   {wide, {50, 9}, Direction::Up},
       {wide, {90, 10}, Direction::Right}, {wide, {95, 4}, Direction::Up},
-      {tall, {9, 50}, Direction::Left},  {tall, {10, 50}, Direction::Right},
-      {tall, {10, 9}, Direction::Up},    {tall, {10, 91}, Direction::Down},
+      {tall, {9, 50}, Direction::Left},   {tall, {10, 50}, Direction::Right},
+      {tall, {10, 9}, Direction::Up},     {tall, {10, 91}, Direction::Down},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(SideOfBox(row.box, row.point), row.side) << row.point.H() << ", " << row.point.V();
@@ -208,6 +200,10 @@ TEST_F(MouseTest, TheTrashCanTakesAnItemAndThenItsDefinition) {
   EXPECT_EQ(Content("from"), "#PCDATA");
   Undo();
   EXPECT_EQ(Content("header"), kHeader);
+  driver.Press(Ctrl('R'));
+  EXPECT_EQ(Content("from"), "#PCDATA");
+  driver.Press(Ctrl('R'));
+  EXPECT_EQ(Content("from"), "<undefined>");
 }
 
 TEST_F(MouseTest, AReadOnlyItemCanBeCopiedButNotMoved) {

@@ -127,13 +127,13 @@ TEST_F(ViewPortTest, PagingKeysScrollAndOnlyATrackedSelectionIsFollowed) {
 }
 
 TEST_F(ViewPortTest, ThePrintPreviewNeedsBothKeysInARow) {
-  driver.Press(Ctrl('W'));
+  driver.Press(Ctrl('K'));
   driver.Type("pr");
-  driver.Press(Ctrl('W'));
+  driver.Press(Ctrl('K'));
   EXPECT_FALSE(MemoView().IsPrinting());
   for (const bool printing : {true, false}) {
     driver.Type("p");
-    driver.Press(Ctrl('W'));
+    driver.Press(Ctrl('K'));
     EXPECT_EQ(MemoView().IsPrinting(), printing);
   }
 }
@@ -222,7 +222,7 @@ TEST_F(ViewPortTest, ATreeTooLargeIsContractedAtTheSelectionAndThenAtItsRoot) {
   EXPECT_EQ(Shown(), "doc{(a, b)} spare{b}");
 
   Pick("spare");
-  EXPECT_TRUE(Front().ExpandNode(ItemIn(Front(), "doc", "a"), ExpandMode::Expand));
+  EXPECT_TRUE(Front().ExpandNode(&ItemIn(Front(), "doc", "a"), ExpandMode::Expand));
   EXPECT_EQ(Shown(), "doc spare");
 }
 
