@@ -1,3 +1,5 @@
+#include <random>
+
 #include "platform/gui/clipboard.h"
 #include "platform/gui/gui_fixture.h"
 #include "platform/gui/menu.h"
@@ -79,6 +81,40 @@ TEST_F(WindowTest, AWindowMayCloseInsideItsOwnHandlerAndUnderADialog) {
   EXPECT_FALSE(IsOpen(window));
   EXPECT_FALSE(MouseTrapper());
   EXPECT_EQ(driver.RunningTimers(), 0);
+}
+
+TEST_F(WindowTest, HoweverDocumentsAreShuffledExactlyTheFrontOneHasTheFocus) {
+  Window focused;
+  const EventHandler handler = [&focused](Window self, const Event& event) {
+    if (event.type == EventType::Close) CloseWindow(self);
+    if (event.type == EventType::Focus) {
+      EXPECT_EQ(focused, event.active ? Window{} : self);
+      focused = event.active ? self : Window{};
+    }
+    return 0L;
+  };
+  std::mt19937 random(1);
+  for (int step = 0; step < 600 && !HasFailure(); ++step) {
+    const std::vector<Window> open = DocumentWindows();
+    const Window some = open.empty() ? Window{} : open[random() % open.size()];
+    const unsigned action = some ? random() % 9 : 0;
+    SCOPED_TRACE(testing::Message() << "step " << step << ", action " << action);
+    switch (action) {
+      case 0:
+      case 1: CreateWindow({.style = {.maximized = random() % 2 == 0}}, handler); break;
+      case 2: driver.ClickCloseBox(GetFrontWindow()); break;
+      case 3: CloseWindow(some); break;
+      case 4: SetFrontWindow(some); break;
+      case 5: driver.Maximize(some); break;
+      case 6: driver.Iconize(some); break;
+      case 7: driver.Restore(some); break;
+      default: driver.PickMenu(random() % 2 == 0 ? kTileTag : kCascadeTag);
+    }
+    driver.Settle();
+    EXPECT_EQ(focused, GetFrontWindow());
+    EXPECT_EQ(DocumentWindows().empty(), !focused);
+  }
+  driver.CloseAll();
 }
 
 TEST_F(WindowTest, ClosingTheTaskWindowDestroysWhatItOwnsFirst) {

@@ -10,6 +10,7 @@
 #include "platform/gui/qt/input.h"
 #include "platform/gui/qt/peer.h"
 #include "platform/gui/qt/scroller.h"
+#include "platform/gui/qt/task_peer.h"
 
 namespace platform::user {
 namespace {
@@ -211,6 +212,13 @@ void Scroll(Window window, ScrollBar bar, ScrollAction action, int position) {
 }
 
 void ClickCloseBox(Window window) {
+  if (window == GetFrontWindow() && IsMaximized(window)) {
+    // Its close box is the last button in the menu bar.
+    QWidget* buttons = TaskPeer::Current()->Bar().cornerWidget();
+    ASSERT_TRUE(buttons && buttons->isVisible()) << "The maximized window shows no close box.";
+    const QPoint box(buttons->width() - buttons->height() / 2, buttons->height() / 2);
+    return Click(*buttons, OnScreen(*buttons, box));
+  }
   if (QWidget* widget = WidgetOf(window)) widget->close();
   Settle();
 }

@@ -42,7 +42,9 @@ class DocumentPeer : public Peer {
       frame_->layout()->activate();
       frame_->widget()->layout()->activate();
     } else {
-      style_.maximized ? frame_->showMaximized() : frame_->show();
+      // In two steps, or a maximized predecessor takes our buttons off the menu bar with its own.
+      frame_->show();
+      if (style_.maximized && !frame_->isMaximized()) frame_->showMaximized();
     }
     area_.Add(Handle());
     Start(std::move(handler), std::move(data));

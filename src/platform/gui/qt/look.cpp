@@ -97,6 +97,8 @@ class Look : public QProxyStyle {
     painter->save();
     if (control == CC_TitleBar) {
       DrawCaption(*static_cast<const QStyleOptionTitleBar*>(option), *painter, widget);
+    } else if (control == CC_MdiControls) {
+      DrawMenuBarButtons(*option, *painter, widget);
     } else if (control == CC_ScrollBar) {
       DrawScrollBar(*static_cast<const QStyleOptionSlider*>(option), *painter, widget);
     } else {
@@ -132,6 +134,21 @@ class Look : public QProxyStyle {
     }
     painter.drawText(title, Qt::AlignVCenter | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(bar.text, Qt::ElideRight, title.width()));
+  }
+
+  // Those of a maximized document.
+  void DrawMenuBarButtons(const QStyleOptionComplex& buttons, QPainter& painter,
+                          const QWidget* widget) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ToQt(kButtonText));
+    for (const auto& [button, sign] : {std::pair(SC_MdiMinButton, SC_TitleBarMinButton),
+                                       std::pair(SC_MdiNormalButton, SC_TitleBarNormalButton),
+                                       std::pair(SC_MdiCloseButton, SC_TitleBarCloseButton)}) {
+      if (!buttons.subControls.testFlag(button)) continue;
+      const QRect box = subControlRect(CC_MdiControls, &buttons, button, widget);
+      if (buttons.activeSubControls == button) painter.fillRect(box, ToQt(kActiveCaption));
+      DrawCaptionSign(sign, box.center(), painter);
+    }
   }
 
   void DrawScrollBar(const QStyleOptionSlider& bar, QPainter& painter,
