@@ -37,7 +37,7 @@ class ShelfRow {
     const int height = side_ + 2 * kMargin;
     return Dialog(
         id, "Shelf",
-        Fixed(width, height, Button(shelf_item::kBackground, "").Disabled().At(0, 0, width, height),
+        Fixed(width, height, Outline(shelf_item::kBackground).At(0, 0, width, height),
               std::move(controls_)));
   }
 
