@@ -155,11 +155,11 @@ bool StatusBarControl::SetExpiry(int pane, int ticks) {
 // Times the topmost state that is not timed yet. Those above it must not outlast it.
 void StatusBarControl::ExpireAt(int pane, long tick) {
   std::vector<PaneState>& states = panes_[pane].states;
-  for (auto state = states.rbegin(); state != states.rend(); ++state) {
-    const bool wasTimed = state->expiry.has_value();
-    state->expiry = std::min(state->expiry.value_or(tick), tick);
-    if (!wasTimed) break;
+  auto state = states.rbegin();
+  for (; state != states.rend() && state->expiry; ++state) {
+    state->expiry = std::min(*state->expiry, tick);
   }
+  if (state != states.rend()) state->expiry = tick;
 }
 
 bool StatusBarControl::Tick(long elapsed) {

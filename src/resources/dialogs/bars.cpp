@@ -35,10 +35,9 @@ class ShelfRow {
     Add(control_class::kDragSource, shelf_item::kTrashCan, side_);
     const int width = x_ - kGap + kMargin;
     const int height = side_ + 2 * kMargin;
-    return Dialog(
-        id, "Shelf",
-        Fixed(width, height, Outline(shelf_item::kBackground).At(0, 0, width, height),
-              std::move(controls_)));
+    return Dialog(id, "Shelf",
+                  Fixed(width, height, Outline(shelf_item::kBackground).At(0, 0, width, height),
+                        std::move(controls_)));
   }
 
  private:
