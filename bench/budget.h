@@ -17,6 +17,11 @@ inline void LimitMilliseconds(benchmark::State& state, double milliseconds) {
   state.SetLabel("max_ms=" + std::to_string(milliseconds));
 }
 
+// One iteration may take at most `times` as long as one of the benchmark of that name.
+inline void LimitAgainst(benchmark::State& state, const std::string& name, double times) {
+  state.SetLabel("max_times=" + std::to_string(times) + "=" + name);
+}
+
 // For Apply: 500, 1000 and 2000, as state.range(0).
 inline void DoublingSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);

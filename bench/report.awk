@@ -32,6 +32,9 @@ END {
       printf "  FAILED: %s", failure[name]
     } else if (limit[1] == "max_ms") {
       printf "  limit %g ms  %s", limit[2], verdict(best[name], limit[2] + 0)
+    } else if (limit[1] == "max_times") {
+      ratio = best[name] / best[limit[3]]
+      printf "  x%.2f of %s  limit x%g  %s", ratio, limit[3], limit[2], verdict(ratio, limit[2] + 0)
     } else if (limit[1] == "max_ratio" && half in best && !(half in failure)) {
       ratio = best[name] / best[half]
       printf "  x%.2f  limit x%g  %s", ratio, limit[2], verdict(ratio, limit[2] + 0)

@@ -153,6 +153,7 @@ void DrawNode(TreeWin& view, const TreeViewNode& item, NodeShape shape, Rect box
   const WorldPainter painter = view.Painter();
   platform::Canvas& canvas = painter.Canvas();
   const platform::ToolsGuard tools(canvas);
+  const int penWidth = canvas.Tools().pen.width;
   Outline outline = OutlineOf(view, shape, box);
   FillShape(view, shape, box, outline);
 
@@ -160,7 +161,7 @@ void DrawNode(TreeWin& view, const TreeViewNode& item, NodeShape shape, Rect box
   Color lowerRight = view.IsPrinting() ? kBlack : GetTreeColor(TreeColor::BoxBottom);
   if (mode == ItemMode::Selected) std::swap(upperLeft, lowerRight);
   const auto drawSide = [&](Color color, const std::vector<Point>& side) {
-    canvas.SetPen({.color = color});
+    canvas.SetPen({.color = color, .width = penWidth});
     if (shape == NodeShape::Oval) {
       painter.DrawArc(box, side.back(), side.front());
     } else {

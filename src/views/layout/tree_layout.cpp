@@ -204,14 +204,9 @@ Point TreeViewNode::LabelSize(TreeWin& view) const {
 }
 
 bool TreeViewNode::Layout(int depth, int breadth, TreeWin& view, int /*indent*/) {
-  const Point origin = axes_.Turn(Point(depth, breadth));
-  if (IsElided()) {  // a root that is folded into another takes no room
-    SetExtent(Rect(origin, origin));
-    return true;
-  }
   TreeLayout layout(view, *this);
   layout.Arrange(*this, Parent() && Parent()->IsOccurrence());
-  return layout.Place(*this, origin);
+  return layout.Place(*this, axes_.Turn(Point(depth, breadth)));
 }
 
 }  // namespace varnolt

@@ -17,13 +17,7 @@ constexpr int kTerminalMarginParts = 10;
 constexpr int kLeastMargin = 2;
 constexpr double kSquareShift = 0.33;
 constexpr int kTerminalPenWidth = 2;
-
-std::vector<platform::Point> MapAll(const WorldMapping& mapping, std::span<const Point> points) {
-  std::vector<platform::Point> mapped;
-  mapped.reserve(points.size());
-  for (const Point point : points) mapped.push_back(ToPlatform(mapping.WorldToDevicePoint(point)));
-  return mapped;
-}
+constexpr double kLetterScale = 0.75;  // keeps a terminal's letter clear of its two bars
 
 void DrawCentered(platform::Canvas& canvas, std::string_view text, platform::Rect rect, int room) {
   const Font kept = canvas.Tools().font;
@@ -39,8 +33,8 @@ void DrawCentered(platform::Canvas& canvas, std::string_view text, platform::Rec
   canvas.SetFont(kept);
 }
 
-// A box's bevel runs along the far side of its right and bottom edges, and a glyph is centred in
-// the bevel.
+// A box's bevel runs along the far side of its right and bottom edges, and what is drawn in or
+// around the box is centred on the bevel.
 platform::Rect WithFarEdges(platform::Rect rect) {
   return {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
 }
@@ -83,7 +77,7 @@ void WorldPainter::DrawStripedLine(Point from, Point to, bool downwards, int cou
 }
 
 void WorldPainter::DrawArc(Rect oval, Point start, Point stop) const {
-  canvas_.DrawArc(Map(oval), Map(start), Map(stop));
+  canvas_.DrawArc(WithFarEdges(Map(oval)), Map(start), Map(stop));
 }
 
 void WorldPainter::DrawOval(Rect rect) const { canvas_.DrawOval(Map(rect)); }
@@ -91,11 +85,17 @@ void WorldPainter::DrawOval(Rect rect) const { canvas_.DrawOval(Map(rect)); }
 void WorldPainter::DrawRect(Rect rect) const { canvas_.DrawRect(Map(rect)); }
 
 void WorldPainter::DrawPolygon(std::span<const Point> points) const {
-  if (points.size() <= kMaxPoints) canvas_.DrawPolygon(MapAll(mapping_, points));
+  if (points.size() > kMaxPoints) return;
+  std::vector<platform::Point> corners;
+  corners.reserve(points.size());
+  for (const Point point : points) corners.push_back(Map(point));
+  canvas_.DrawPolygon(corners);
 }
 
+// Line by line, since a smoothed path would soften square corners.
 void WorldPainter::DrawPolyline(std::span<const Point> points) const {
-  if (points.size() <= kMaxPoints) canvas_.DrawPolyline(MapAll(mapping_, points));
+  if (points.size() > kMaxPoints) return;
+  for (std::size_t to = 1; to < points.size(); ++to) DrawLine(points[to - 1], points[to]);
 }
 
 void WorldPainter::DrawTextAt(std::string_view text, Point baseline) const {
@@ -150,7 +150,10 @@ void WorldPainter::DrawTerminalGlyph(NodeKind kind, Rect rect) const {
     canvas_.DrawLine(tip, {area.right, box.top + 2 * margin + 1});
     canvas_.DrawLine(tip, {area.right, box.bottom - 2 * margin - 1});
   } else if (kind != NodeKind::Empty) {
-    DrawCentered(canvas_, GetKindLabel(kind), box, box.Width() - margin - 1);
+    Font letter = canvas_.Tools().font;
+    letter.size = std::max(static_cast<int>(letter.size * kLetterScale), 1);
+    canvas_.SetFont(letter);
+    DrawCentered(canvas_, GetKindLabel(kind), WithFarEdges(box), box.Width() - margin - 1);
   }
 }
 
