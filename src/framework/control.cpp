@@ -137,20 +137,25 @@ void Control::SetScrollProportion(int proportion) {
   platform::SetScrollProportion(GetWindow(), kBar, proportion);
 }
 
-int InsertSortedListItem(Control& list, std::string_view text) {
-  const std::string_view key = CutText(text, kLongestSortedItem);
+int SortedListRow(const Control& list, std::string_view text, int rowCount) {
   int low = 0;
-  int high = list.ListCount();
+  int high = rowCount;
   while (low < high) {
     const int middle = low + (high - low) / 2;
-    if (CompareText(list.ListGetElt(middle), key, false) > 0) {
+    if (CompareText(list.ListGetElt(middle), text, false) > 0) {
       high = middle;
     } else {
       low = middle + 1;
     }
   }
-  list.ListAdd(low, key);
   return low;
+}
+
+int InsertSortedListItem(Control& list, std::string_view text) {
+  const std::string_view key = CutText(text, kLongestSortedItem);
+  const int row = SortedListRow(list, key, list.ListCount());
+  list.ListAdd(row, key);
+  return row;
 }
 
 }  // namespace varnolt

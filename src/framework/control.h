@@ -94,8 +94,10 @@ class SuspendedList {
   Control list_;
 };
 
-// Inserts at most 147 bytes of the text into a list that is sorted without regard to case, after
-// the rows that equal it. Returns its row.
+// The place of a text among the first rows of a list, which are sorted without regard to case:
+// after those that equal it.
+int SortedListRow(const Control& list, std::string_view text, int rowCount);
+// Inserts at most 147 bytes of the text at that place in the whole list. Returns its row.
 int InsertSortedListItem(Control& list, std::string_view text);
 
 }  // namespace varnolt

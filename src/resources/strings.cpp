@@ -61,6 +61,11 @@ std::string_view ResourceText(StringId id) {
     case EditElementItem: return "&Element...\tCtrl+Enter";
     case EditNamedGroupItem: return "Nam&ed Group...\tCtrl+Enter";
     case EditDefinitionItem: return "&Element/Named Group...\tCtrl+Enter";
+    case DataTypesInGroup: return "Data &Types in this Group";
+    case DataTypeGroups: return "Data T&ype Groups";
+    case InvalidName: return "Invalid name";
+    case ReadOnlyCannotDelete: return "Read-only: cannot delete";
+    case ReadOnlyCannotEdit: return "Read-only: cannot edit";
 
     case ChildOfPopulated: return "Cannot insert as child of populated object.";
     case PopulatedAsParent: return "Cannot insert populated object as parent.";
@@ -110,9 +115,23 @@ std::string_view ResourceText(StringId id) {
     case CannotAllocateMemory: return "Cannot allocate memory.";
     case ClipboardPutFailed: return "Error putting data onto clipboard.";
     case CannotShowDialog: return "Can't show dialog.";
+    case SelectedElementCaption: return "%s       selected element:  %s";
+    case AttListTitleExists: return "Attribute List Title [%s] already exists";
+    case ErrorDeletingElement: return "Error delete element";
+    case AttributeNameExists: return "Attribute Name [%s] already exists";
+    case ErrorModifyingNotation: return "Error modifying notation";
+    case ErrorAddingNotation: return "Error adding notation";
+    case DataTypeTitleExists: return "Data Type Title [%s] already exists";
+    case DataTypeNameExists: return "Data Type Name [%s] already exists";
+    case SelectAnElementGroup: return "Select an element group";
     case ElementNameExists: return "Element Name [%s] already exists.";
     case ElementTitleExists: return "Element Title [%s] already exists.";
+    case InvalidNumber: return "Invalid number.";
+    case InvalidValue: return "Invalid value.";
+    case AttributeTitleExists: return "Attribute Title [%s] already exists";
+    case DefaultValueRequired: return "Default Value required";
     case ElementNameRequired: return "Element Name required";
+    case SelectAnAttribute: return "Select an attribute";
     case TreeTooLarge: return "Tree too large for display.";
     case SyntaxErrorInElement: return " Syntax Error in element: ";
     case AmbiguousOccurrences:
@@ -125,9 +144,19 @@ std::string_view ResourceText(StringId id) {
     case MinimumAboveMaximum: return "Minimum size must not be greater than maximum";
     case SelectionIsNoElement: return " Selected Node is not an Element ";
     case NoContentModel: return " No Content Model for the Selected Element ";
+    case InvalidAttributeName: return "Invalid attribute name.";
+    case InvalidNameToken: return "Invalid name token.";
+    case InvalidNumberToken: return "Invalid number token.";
+    case InvalidValueName: return "Invalid value name.";
+    case SelectedDataTypeCaption: return "%s       selected data type:  %s";
     case SelectAnObject: return "An object must be selected.";
     case SpecifyPasteDirection:
       return "Please specify direction to paste. (see EDIT menu for options)";
+    case AllowableValueRequired: return "Allowable value required.";
+    case InvalidAllowableValue: return "Invalid allowable value.";
+    case AllowableValueExists: return "Allowable value [%s] already exists.";
+    case ValueNameRequired: return "Value name required.";
+    case DefaultValueExists: return "Default value [%s] already exists.";
     case TerminalIsFixed: return "This terminal cannot be modified.";
     case NamedGroupsCaption: return "Named Groups";
     case ElementKind: return "Element";
