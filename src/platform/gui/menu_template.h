@@ -52,7 +52,9 @@ inline MenuEntry Separator() { return {}; }
 
 template <typename... Entries>
 MenuEntry Popup(std::string text, Entries... entries) {
-  return {.text = std::move(text), .items = {std::move(entries)...}};
+  MenuEntry popup{.text = std::move(text)};
+  (popup.items.push_back(std::move(entries)), ...);
+  return popup;
 }
 
 }  // namespace templates

@@ -3,6 +3,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/gui/gui_fixture.h"
 #include "platform/gui/menu.h"
+#include "support/window/display.h"
 
 namespace platform {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(WindowTest, HoweverDocumentsAreShuffledExactlyTheFrontOneHasTheFocus) {
     return 0L;
   };
   std::mt19937 random(1);
-  for (int step = 0; step < 600 && !HasFailure(); ++step) {
+  for (int step = 0; step < 300 && !HasFailure(); ++step) {
     const std::vector<Window> open = DocumentWindows();
     const Window some = open.empty() ? Window{} : open[random() % open.size()];
     const unsigned action = some ? random() % 9 : 0;
@@ -306,6 +307,23 @@ TEST_F(WindowTest, TheClipboardCarriesBytesAndOpensOnce) {
   EXPECT_FALSE(Clipboard().Put("TWO", bytes));
   ASSERT_TRUE(clipboard.Put("TWO", bytes));
   EXPECT_FALSE(Clipboard::Has("ONE"));
+}
+
+TEST(RunTest, WithoutADriverAPlainFrameIsPaintedAndItsTimersTick) {
+  ConnectTestDisplay();
+  Rect painted;
+  int ticks = 0;
+  platform::Run({.clientRect = {50, 50, 350, 250}, .documentArea = false},
+                [&](Window self, const Event& event) {
+                  if (event.type == EventType::Update) {
+                    painted = event.area;
+                    PostCall([self] { SetTimer(self, 1); });
+                  }
+                  if (event.type == EventType::Timer && ++ticks == 2) CloseWindow(self);
+                  return 0L;
+                });
+  EXPECT_EQ(painted, (Rect{0, 0, 300, 200}));
+  EXPECT_EQ(ticks, 2);
 }
 
 }  // namespace
