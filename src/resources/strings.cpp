@@ -10,6 +10,11 @@ std::string_view ResourceText(StringId id) {
     case None: break;
     case Untitled: return "Untitled";
     case IniFileName: return "VARNOLT.INI";
+    case Import: return "Import";
+    case Export: return "Export";
+    case ImportFormKey: return "Impform";
+    case ExportFormKey: return "Expform";
+    case DirectoryKey: return "Directory";
 
     case OpenSuffix: return " is";
     case UndefinedLabel: return "Undefined";
@@ -21,6 +26,9 @@ std::string_view ResourceText(StringId id) {
     case ExclusionLabel: return "-";
     case InclusionLabel: return "+";
     case EllipsisLabel: return " . . . ";
+    case DirectoryInfo: return "Directory %s      Last Changed: %s";
+    case FileInfo: return "File: %s      Last Changed: %s      Size: %s";
+    case FileNotFound: return "%s not found";
     case InitValuesSection: return "InitValues";
     case TreeSpacingKey: return "TreeSpacing";
     case BackgroundColor: return "Background";
@@ -36,6 +44,7 @@ std::string_view ResourceText(StringId id) {
     case ReadOnlyFillColor: return "Read Only Fill";
 
     case NewRootName: return "VTDoc";
+    case Cancel: return "Cancel";
     case RedefinitionsIgnored: return "Redefinition(s) ignored.";
     case AttemptedRedefinitionIgnored: return "Attempted redefinition ignored.";
     case InvalidNameToFind: return "Invalid name to find.";
@@ -52,6 +61,10 @@ std::string_view ResourceText(StringId id) {
     case CannotResolveInsertionEnd: return ".";
     case UnknownInsertionName: return "(unknown name)";
     case DtdInsertionName: return "(dtd)";
+    case OpenFile: return "Open File";
+    case SaveFile: return "Save File";
+    case SaveFileAs: return "Save File As";
+    case FileExtensionKey: return "FileExtension";
 
     case ChooseConnectorItem: return "C&hoose Connector...\tEnter";
     case ChooseElementItem: return "C&hoose Element...\tEnter";
@@ -149,6 +162,9 @@ std::string_view ResourceText(StringId id) {
     case InvalidNumberToken: return "Invalid number token.";
     case InvalidValueName: return "Invalid value name.";
     case SelectedDataTypeCaption: return "%s       selected data type:  %s";
+    case Insertions: return "Insertions";
+    case Substitutions: return "Substitutions";
+    case DataTypes: return "DataTypes";
     case SelectAnObject: return "An object must be selected.";
     case SpecifyPasteDirection:
       return "Please specify direction to paste. (see EDIT menu for options)";
@@ -295,6 +311,8 @@ std::string_view ResourceText(StringId id) {
     case NoSuchElement: return "The element name entered does not exist.";
     case PageRow: return "Row: ";
     case PageColumn: return "Column: ";
+    case Replace: return "Replace";
+    case OkToReplaceFile: return "OK to replace file %s";
     case DeleteOneCopy: return "There is %d copy of this object.  Delete it?";
     case DeleteOneRegularCopy:
       return "There is %d regular copy of this object, and %d that cannot be modified.  Delete the "
