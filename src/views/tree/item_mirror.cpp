@@ -100,4 +100,18 @@ bool IsFoldedAway(const ViewNode& item) {
   return folded != nullptr;
 }
 
+ViewNode& StandInFor(ViewNode& item) {
+  ViewNode* outermost = &item;
+  for (ViewNode* above = item.Parent(); above; above = above->Parent()) {
+    if (above->IsFolded()) outermost = above;
+  }
+  while (outermost->IsElided() && outermost->PrevSibling()) outermost = outermost->PrevSibling();
+  return *outermost;
+}
+
+void Unfold(ViewNode& item) {
+  while (ShowStructure(StandInFor(item))) {
+  }
+}
+
 }  // namespace varnolt

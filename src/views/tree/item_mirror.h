@@ -18,5 +18,9 @@ ViewNode* FindItem(ViewNode& root, const ModelNode* node);
 
 // Whether the item or anything above it is folded.
 bool IsFoldedAway(const ViewNode& item);
+// The " . . . " mark behind which the item hides; the item itself when it is in no fold.
+ViewNode& StandInFor(ViewNode& item);
+// Opens every fold that hides the item.
+void Unfold(ViewNode& item);
 
 }  // namespace varnolt

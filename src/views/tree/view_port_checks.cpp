@@ -4,6 +4,7 @@
 #include "platform/gui/application.h"
 #include "views/layout/tree_style.h"
 #include "views/layout/view_tree.h"
+#include "views/tree/item_mirror.h"
 #include "views/tree/view_port.h"
 
 namespace varnolt {
@@ -64,6 +65,7 @@ ViewNode& ViewPort::RevealElement(const ContentAnalysis& analysis) {
 
 // Opens the element with its named groups, and fills the window with it.
 void ViewPort::ShowFault(ViewNode& item) {
+  Unfold(item);
   ExpandViewNode(*this, item);
   for (ViewNode* content : item.Children()) ExpandNamedGroups(*this, *content);
   SelectNode(&item);

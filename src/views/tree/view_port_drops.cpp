@@ -67,9 +67,12 @@ CursorId ViewPort::OnDragOver(unsigned serial, Point screenPoint, const ShadowNo
 
 void ViewPort::JudgeOccurrenceDrop(Point world, const ShadowNode& object) {
   const ViewNode& target = *dragOver_.target;
-  const RuleResult rule = target.IsFolded() || IsNodeLocked(ItemReadOnlyState(&target))
-                              ? RuleResult::Refuse()
-                              : CheckOccurrenceRule(target.ModelNode(), object.ModelNode()->Kind());
+  const ModelNode* indicator = object.ModelNode();
+  // Moved onto itself, an indicator would just vanish.
+  const bool barred = target.ModelNode() == indicator || target.IsFolded() ||
+                      IsNodeLocked(ItemReadOnlyState(&target));
+  const RuleResult rule =
+      barred ? RuleResult::Refuse() : CheckOccurrenceRule(target.ModelNode(), indicator->Kind());
   const bool accepted = rule.allowed && target.GetBox().Contains(world);
   dragOver_.cursor = accepted ? CursorId::DropHere : CursorId::None;
   dragOver_.refusal = rule.reason.value_or(StringId::None);

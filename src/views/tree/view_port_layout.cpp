@@ -50,7 +50,8 @@ void ViewPort::LayoutRoots() {
     ContractAtSelection();
     PlaceRoots(true);
   }
-  ViewNode* unit = OccurrenceItemOf(SelectedNode());
+  // The selection is always something that the user can see and click.
+  ViewNode* unit = SelectedNode() ? OccurrenceItemOf(&StandInFor(*SelectedNode())) : nullptr;
   if (unit != SelectedNode()) SelectNode(unit);
 }
 

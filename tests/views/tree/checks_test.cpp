@@ -47,6 +47,7 @@ TEST_F(ChecksTest, CheckingTheModelOpensTheWayToEachFaultInTurn) {
   EXPECT_EQ(view.SelectedNode(), &ItemIn(view, "deep"));
   EXPECT_TRUE(view.GetVisibleRect().Contains(view.SelectedNode()->GetBox().Center()));
 
+  driver.Press('!');
   EXPECT_EQ(view.ValidateModel(false), "b" + std::string(kAmbiguous) + "spare");
   EXPECT_EQ(Selected(), "spare{(b | b)}");
   EXPECT_EQ(MemoView().ValidateModel(false), "");

@@ -75,6 +75,14 @@ TEST_F(ObserverTest, AFoldedRunThatLosesItsMarkGetsANewOne) {
   EXPECT_EQ(Shown(), "doc{(b, c, ...)}");
 }
 
+TEST_F(ObserverTest, TheSelectionNeverEndsUpInsideAFold) {
+  Show({{"doc", "(a, b, c)"}});
+  Pick("doc", "c");
+  driver.Press('!');
+  driver.PickMenu(Command::Remove);
+  EXPECT_EQ(Selected(), "...");
+}
+
 // What a user might do to a view between edits.
 void Browse(ViewPort& view, std::mt19937& random) {
   constexpr Command kCommands[] = {
