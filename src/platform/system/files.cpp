@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,16 @@ bool Matches(std::string_view name, std::string_view pattern) {
   return fnmatch(shellPattern.c_str(), std::string(name).c_str(), FNM_CASEFOLD) == 0;
 }
 
+fs::path MatchName(const fs::path& folder, const fs::path& name) {
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(folder / name, ignored))) return name;
+  std::vector<FileInfo> matches = ListFolder(folder.native());
+  std::erase_if(matches, [&](const FileInfo& entry) {
+    return strcasecmp(entry.name.c_str(), name.c_str()) != 0;
+  });
+  return matches.size() == 1 ? fs::path(matches.front().name) : name;
+}
+
 }  // namespace
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
@@ -47,6 +58,10 @@ std::string FullPath(std::string_view path) {
   std::string full = (fs::current_path(ignored) / path).lexically_normal();
   while (full.size() > 1 && full.back() == kPathSeparator) full.pop_back();
   return full;
+}
+
+bool LiesIn(std::string_view path, std::string_view folder) {
+  return JoinPath(path, "").starts_with(JoinPath(folder, ""));
 }
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {
@@ -71,11 +86,33 @@ bool IsFolder(std::string_view path) {
   return status && S_ISDIR(status->st_mode);
 }
 
+bool IsSameFile(std::string_view path, std::string_view other) {
+  std::error_code ignored;
+  return fs::equivalent(path, other, ignored);
+}
+
+bool IsReadOnly(std::string_view path) {
+  const auto status = Stat(path);
+  return status && (status->st_mode & S_IWUSR) == 0;
+}
+
 bool CanReadAndWrite(std::string_view path) {
   // The superuser may write anything, but what is marked read-only is meant to stay as it is.
   const auto status = Stat(path);
   return status && (status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
          access(std::string(path).c_str(), R_OK | W_OK) == 0;
+}
+
+std::string RealPath(std::string_view path) {
+  std::error_code error;
+  const fs::path real = fs::weakly_canonical(FullPath(path), error);
+  return FullPath(error ? path : real.native());
+}
+
+std::string MatchLetterCase(std::string_view path) {
+  fs::path matched;
+  for (const fs::path& name : fs::path(FullPath(path))) matched /= MatchName(matched, name);
+  return matched;
 }
 
 std::vector<FileInfo> ListFolder(std::string_view folder) {
@@ -129,5 +166,12 @@ bool MakeFolder(std::string_view path) {
   fs::create_directories(path, ignored);
   return IsFolder(path);
 }
+
+bool MakeNewFolder(std::string_view path) {
+  return !IsReadOnly(FolderPart(FullPath(path))) &&
+         mkdir(std::string(path).c_str(), ACCESSPERMS) == 0;
+}
+
+bool RemoveEmptyFolder(std::string_view path) { return rmdir(std::string(path).c_str()) == 0; }
 
 }  // namespace platform

@@ -20,6 +20,8 @@ std::string_view FolderPart(std::string_view path);
 std::string_view NamePart(std::string_view path);
 // Absolute, without "." and "..", and without a closing separator unless it is the root.
 std::string FullPath(std::string_view path);
+// Whether `path` is `folder` or something in it, at any depth.
+bool LiesIn(std::string_view path, std::string_view folder);
 // "*" and "?", without regard to letter case. "*.*" matches names without a dot too.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
@@ -34,8 +36,16 @@ struct FileInfo {
 std::optional<FileInfo> GetFileInfo(std::string_view path);
 bool PathExists(std::string_view path);
 bool IsFolder(std::string_view path);
+bool IsSameFile(std::string_view path, std::string_view other);
+// Whether the owner's write permission is off.
+bool IsReadOnly(std::string_view path);
 // For a folder: whether files can be made in it.
 bool CanReadAndWrite(std::string_view path);
+
+// The full path, with the links in the part that exists resolved.
+std::string RealPath(std::string_view path);
+// The full path, in which a name that does not exist gives way to its one match in another case.
+std::string MatchLetterCase(std::string_view path);
 
 // By name, without "." and ".."; empty when the folder cannot be read.
 std::vector<FileInfo> ListFolder(std::string_view folder);
@@ -50,5 +60,8 @@ bool CanCreateFile(std::string_view path);
 bool RemoveFile(std::string_view path);
 // With its missing parents; true when it is there afterwards.
 bool MakeFolder(std::string_view path);
+// Only where nothing of that name is, in a folder that exists and is not read-only.
+bool MakeNewFolder(std::string_view path);
+bool RemoveEmptyFolder(std::string_view path);
 
 }  // namespace platform

@@ -26,15 +26,21 @@ std::string& ProgramFolderOverride() {
   return folder;
 }
 
+std::optional<std::vector<Drive>>& MediaOverride() {
+  static std::optional<std::vector<Drive>> media;
+  return media;
+}
+
+std::vector<Drive> CurrentMedia() {
+  if (MediaOverride()) return *MediaOverride();
+  return MountedMedia(ReadFile("/proc/self/mounts").value_or(""));
+}
+
 // A variable that holds no absolute path counts as unset.
 std::optional<std::string> FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   if (!value || *value != kPathSeparator) return std::nullopt;
   return FullPath(value);
-}
-
-bool LiesIn(std::string_view path, std::string_view folder) {
-  return JoinPath(path, "").starts_with(JoinPath(folder, ""));
 }
 
 // The mount table writes blanks and the like as a backslash and three octal digits.
@@ -60,10 +66,16 @@ std::string HomeFolder() {
   return FullPath(user ? user->pw_dir : kRoot);
 }
 
+std::string ConfigurationFolder() {
+  return FolderFromEnvironment("XDG_CONFIG_HOME").value_or(JoinPath(HomeFolder(), ".config"));
+}
+
+std::string DataFolder() {
+  return FolderFromEnvironment("XDG_DATA_HOME").value_or(JoinPath(HomeFolder(), ".local/share"));
+}
+
 std::string SystemFolder() {
-  const auto configuration = FolderFromEnvironment("XDG_CONFIG_HOME");
-  std::string folder =
-      JoinPath(configuration.value_or(JoinPath(HomeFolder(), ".config")), "varnolt");
+  std::string folder = JoinPath(ConfigurationFolder(), "varnolt");
   MakeFolder(folder);
   return folder;
 }
@@ -79,12 +91,14 @@ void SetProgramFolder(std::string folder) { ProgramFolderOverride() = std::move(
 std::vector<Drive> Drives() {
   std::vector<Drive> drives = {{HomeFolder(), "Home", DriveKind::Home},
                                {std::string(kRoot), "File System", DriveKind::Root}};
-  for (Drive& medium : MountedMedia(ReadFile("/proc/self/mounts").value_or(""))) {
+  for (Drive& medium : CurrentMedia()) {
     const auto sameRoot = [&](const Drive& drive) { return drive.root == medium.root; };
     if (std::none_of(drives.begin(), drives.end(), sameRoot)) drives.push_back(std::move(medium));
   }
   return drives;
 }
+
+void SetMountedMedia(std::optional<std::vector<Drive>> media) { MediaOverride() = std::move(media); }
 
 std::vector<Drive> MountedMedia(std::string_view mountTable) {
   std::vector<Drive> media;

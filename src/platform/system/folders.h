@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace platform {
 // All are absolute, and end without a separator unless they are the root.
 std::string CurrentFolder();
 std::string HomeFolder();
+// Where the desktop keeps the user's settings and data for all programs.
+std::string ConfigurationFolder();
+std::string DataFolder();
 // Where the user's own settings live. It is made when missing.
 std::string SystemFolder();
 // Where the running program lies.
@@ -31,6 +35,8 @@ struct Drive {
 
 // The home folder, the root, then the mounted media.
 std::vector<Drive> Drives();
+// Makes these count as the mounted media, until it is called with std::nullopt.
+void SetMountedMedia(std::optional<std::vector<Drive>> media);
 // The media in a mount table of the system's form.
 std::vector<Drive> MountedMedia(std::string_view mountTable);
 // The index of the innermost of `drives` that holds `path`; 0 when none does.

@@ -1,0 +1,193 @@
+#include "platform/system/open_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "platform/system/files.h"
+
+namespace platform {
+namespace {
+
+constexpr int kClosed = -1;
+constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t kReadBits = S_IRUSR | S_IRGRP | S_IROTH;
+constexpr int kReadToExecuteShift = 2;
+
+std::optional<struct stat> StatusOfName(std::string_view path) {
+  struct stat status {};
+  if (lstat(std::string(path).c_str(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+struct stat StatusOf(int descriptor) {
+  struct stat status {};
+  fstat(descriptor, &status);
+  return status;
+}
+
+mode_t WritableMode(const struct stat& status) {
+  return (status.st_mode & ACCESSPERMS) | kOwnerReadWrite;
+}
+
+bool IsSoleNameOfFile(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+std::string UnusedNameBeside(std::string_view path) {
+  const std::string stem = std::string(FolderPart(path)) + ".draft-" + std::to_string(getpid());
+  std::string name = stem;
+  for (int number = 1; StatusOfName(name); ++number) name = stem + '-' + std::to_string(number);
+  return name;
+}
+
+}  // namespace
+
+bool IsLink(std::string_view path) {
+  const auto status = StatusOfName(path);
+  return status && S_ISLNK(status->st_mode);
+}
+
+std::optional<File> File::Open(std::string_view path, int flags) {
+  // Without O_NONBLOCK a named pipe would hold the program up before it could be turned down.
+  File file(open(std::string(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, DEFFILEMODE));
+  if (file.descriptor_ == kClosed || !S_ISREG(StatusOf(file.descriptor_).st_mode)) {
+    return std::nullopt;
+  }
+  return file;
+}
+
+std::optional<File> File::OpenForReading(std::string_view path) { return Open(path, O_RDONLY); }
+
+std::optional<File> File::CreateNew(std::string_view path) {
+  return Open(path, O_RDWR | O_CREAT | O_EXCL);
+}
+
+std::optional<File> File::OpenForOverwriting(std::string_view path) {
+  const auto status = StatusOfName(path);
+  if (!status || !IsSoleNameOfFile(*status)) return std::nullopt;
+  fchmodat(AT_FDCWD, std::string(path).c_str(), WritableMode(*status), AT_SYMLINK_NOFOLLOW);
+  std::optional<File> file = Open(path, O_WRONLY | O_NOFOLLOW);
+  if (file && !IsSoleNameOfFile(StatusOf(file->descriptor_))) file.reset();
+  return file;
+}
+
+File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, kClosed)) {}
+
+File& File::operator=(File&& other) noexcept {
+  std::swap(descriptor_, other.descriptor_);
+  return *this;
+}
+
+File::~File() { Close(); }
+
+std::optional<std::size_t> File::Read(std::span<char> buffer) {
+  std::size_t filled = 0;
+  while (filled < buffer.size()) {
+    const ssize_t count = read(descriptor_, buffer.data() + filled, buffer.size() - filled);
+    if (count == 0) break;
+    if (count > 0) {
+      filled += count;
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+  return filled;
+}
+
+bool File::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(count);
+    } else if (count == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool File::Flush() { return fdatasync(descriptor_) == 0; }
+
+bool File::Close() {
+  return descriptor_ != kClosed && close(std::exchange(descriptor_, kClosed)) == 0;
+}
+
+std::uint64_t File::Size() const { return StatusOf(descriptor_).st_size; }
+
+std::time_t File::Changed() const { return StatusOf(descriptor_).st_mtime; }
+
+PendingFile::PendingFile(File file, std::string draftPath, std::string_view path)
+    : file_(std::move(file)), draftPath_(std::move(draftPath)), path_(path) {}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : file_(std::move(other.file_)),
+      draftPath_(std::exchange(other.draftPath_, {})),
+      path_(std::move(other.path_)) {}
+
+PendingFile::~PendingFile() {
+  if (!draftPath_.empty()) RemoveFile(draftPath_);
+}
+
+std::optional<PendingFile> PendingFile::Replacing(std::string_view path) {
+  const auto present = StatusOfName(path);
+  const bool replacesFile = present && S_ISREG(present->st_mode);
+  if (present && !replacesFile && !S_ISLNK(present->st_mode)) return std::nullopt;
+
+  std::string draftPath = UnusedNameBeside(path);
+  std::optional<File> draft = File::CreateNew(draftPath);
+  if (!draft) return std::nullopt;
+  if (replacesFile) fchmod(draft->descriptor_, WritableMode(*present));
+  return PendingFile(std::move(*draft), std::move(draftPath), path);
+}
+
+std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
+  std::optional<File> present = File::Open(path, O_RDONLY | O_NOFOLLOW);
+  if (!present) return std::nullopt;
+  std::optional<PendingFile> pending = Replacing(path);
+  if (!pending) return std::nullopt;
+
+  std::string block(BUFSIZ, '\0');
+  for (;;) {
+    const auto count = present->Read(block);
+    if (!count || !pending->Write({block.data(), *count})) return std::nullopt;
+    if (*count < block.size()) return pending;
+  }
+}
+
+bool PendingFile::Commit(const Attributes& attributes) {
+  // Some media keep neither permissions nor dates; the contents are worth having all the same.
+  SetAttributes(attributes);
+  if (!file_.Close() || std::rename(draftPath_.c_str(), path_.c_str()) != 0) return false;
+  draftPath_.clear();
+  return true;
+}
+
+bool PendingFile::HoldsProgram() const {
+  constexpr std::string_view kBinaryMark = "\177ELF";
+  constexpr std::string_view kScriptMark = "#!";
+  std::string start(kBinaryMark.size(), '\0');
+  if (pread(file_.descriptor_, start.data(), start.size(), 0) < 0) return false;
+  return start == kBinaryMark || start.starts_with(kScriptMark) ||
+         MatchesWildcard(NamePart(path_), "*.exe");
+}
+
+void PendingFile::SetAttributes(const Attributes& attributes) {
+  mode_t mode = WritableMode(StatusOf(file_.descriptor_));
+  if (HoldsProgram()) mode |= (mode & kReadBits) >> kReadToExecuteShift;
+  if (attributes.readOnly) mode &= ~kWriteBits;
+  fchmod(file_.descriptor_, mode);
+
+  if (!attributes.changed) return;
+  const std::array<timespec, 2> accessedAndChanged = {timespec{.tv_nsec = UTIME_OMIT},
+                                                      timespec{.tv_sec = *attributes.changed}};
+  futimens(file_.descriptor_, accessedAndChanged.data());
+}
+
+}  // namespace platform

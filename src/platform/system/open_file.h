@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Whether the name is that of a symbolic link, wherever it leads.
+bool IsLink(std::string_view path);
+
+// An open regular file. It is closed when the object goes.
+class File {
+ public:
+  static std::optional<File> OpenForReading(std::string_view path);
+  // Fails when the name is taken, even by a link that leads nowhere.
+  static std::optional<File> CreateNew(std::string_view path);
+  // Keeps the contents and lifts a read-only mark. Fails for a link and for a file that has other
+  // names too, since writing would change what those stand for.
+  static std::optional<File> OpenForOverwriting(std::string_view path);
+
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  // Fills the buffer, unless the file ends first. Returns the count, or nothing after an error.
+  std::optional<std::size_t> Read(std::span<char> buffer);
+  // True only when all of it was written.
+  bool Write(std::string_view bytes);
+  // Waits until what was written is on the disk.
+  bool Flush();
+  // Some file systems report a failed write only here.
+  bool Close();
+
+  std::uint64_t Size() const;
+  std::time_t Changed() const;
+
+ private:
+  friend class PendingFile;
+
+  explicit File(int descriptor) : descriptor_(descriptor) {}
+  static std::optional<File> Open(std::string_view path, int flags);
+
+  int descriptor_;
+};
+
+// The next contents of a file, gathered beside it. Until Commit succeeds the file stays as it is,
+// and whatever was written goes with the object.
+class PendingFile {
+ public:
+  struct Attributes {
+    bool readOnly = false;
+    std::optional<std::time_t> changed;
+  };
+
+  // Starts empty. A link of that name will be replaced, not followed.
+  static std::optional<PendingFile> Replacing(std::string_view path);
+  // Starts with the present contents, so the file must exist and be no link.
+  static std::optional<PendingFile> Extending(std::string_view path);
+
+  PendingFile(PendingFile&& other) noexcept;
+  PendingFile& operator=(PendingFile&&) = delete;
+  ~PendingFile();
+
+  bool Write(std::string_view bytes) { return file_.Write(bytes); }
+  // A file keeps the permissions of the one it replaces. A program gets its execute bits.
+  bool Commit(const Attributes& attributes);
+
+ private:
+  PendingFile(File file, std::string draftPath, std::string_view path);
+  bool HoldsProgram() const;
+  void SetAttributes(const Attributes& attributes);
+
+  File file_;
+  std::string draftPath_;
+  std::string path_;
+};
+
+}  // namespace platform

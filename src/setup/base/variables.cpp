@@ -1,0 +1,42 @@
+#include "setup/base/variables.h"
+
+#include <algorithm>
+
+#include "platform/system/files.h"
+#include "platform/system/folders.h"
+#include "setup/base/paths.h"
+
+namespace vtdsetup {
+namespace {
+
+void DescribeFolder(VarTable& variables, const std::string& prefix, const std::string& folder,
+                    const std::string& drive) {
+  variables.Get(prefix + "DIR") = folder.ends_with(platform::kPathSeparator) ? folder + '.' : folder;
+  variables.Get(prefix + "PATH") = platform::JoinPath(folder, "");
+  variables.Get(prefix + "DRIVE") = drive;
+}
+
+}  // namespace
+
+void SetBuiltInVariables(VarTable& variables) {
+  for (const char* prefix : {"WIN", "SYS"}) {
+    DescribeFolder(variables, prefix, platform::SystemFolder(), DriveName(platform::HomeFolder()));
+  }
+  const std::string ownPath = platform::JoinPath(platform::ProgramFolder(), "");
+  for (const char* prefix : {"EXE", "SRC"}) {
+    DescribeFolder(variables, prefix, ownPath, DriveName(ownPath));
+  }
+}
+
+void SetDestinationVariables(VarTable& variables, const std::string& destination) {
+  DescribeFolder(variables, "DEST", destination, DriveName(destination));
+  // This one is shown to the user, so even the root stays as it was given.
+  variables.Get(variable::kDestDir) = destination;
+}
+
+std::string ExpandPath(const VarTable* variables, std::string text) {
+  std::replace(text.begin(), text.end(), '\\', platform::kPathSeparator);
+  return ExpandVariables(variables, text);
+}
+
+}  // namespace vtdsetup

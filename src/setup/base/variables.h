@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "setup/base/var_table.h"
+
+// The variables that setup itself provides.
+
+namespace vtdsetup {
+
+namespace variable {
+inline constexpr char kSrcPath[] = "SRCPATH";
+inline constexpr char kDestDir[] = "DESTDIR";
+inline constexpr char kDestPath[] = "DESTPATH";
+inline constexpr char kSrcFile[] = "SRCFILE";
+inline constexpr char kDestFile[] = "DESTFILE";
+inline constexpr char kErrorString[] = "ERRORSTRING";
+inline constexpr char kCurrentDisk[] = "CurrentDisk";
+}  // namespace variable
+
+// A folder is described three times: ...DIR is what a separator may follow, ...PATH what a name may
+// follow, and ...DRIVE is its drive, as DriveName gives it.
+
+// WIN and SYS describe the user's system folder, whose drive is the home folder; EXE and SRC the
+// folder of the setup program.
+void SetBuiltInVariables(VarTable& variables);
+// DESTDIR, DESTPATH and DESTDRIVE.
+void SetDestinationVariables(VarTable& variables, const std::string& destination);
+
+// Expands a path written in a script or in the program. A backslash in the text itself is a
+// separator; one in a value belongs to a name.
+std::string ExpandPath(const VarTable* variables, std::string text);
+
+}  // namespace vtdsetup
