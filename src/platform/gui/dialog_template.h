@@ -50,6 +50,7 @@ struct DialogItem {
   bool multiple = false;  // lines of an edit field, selected rows of a list
   bool mnemonic = false;
   bool wrapped = false;
+  bool elided = false;
   bool centered = false;
   bool bold = false;
   bool large = false;
@@ -79,6 +80,8 @@ struct DialogItem {
   DialogItem ScrolledBy(Id bar) && { return With(&DialogItem::scrollBar, bar); }
   // An arrangement with next to no room between its items.
   DialogItem Tight() && { return With(&DialogItem::tight, true); }
+  // A text at a fixed place gives up its middle when it is too long, as suits a path.
+  DialogItem Elided() && { return With(&DialogItem::elided, true); }
   // Centres a text, a picture or a row of Buttons.
   DialogItem Centered() && { return With(&DialogItem::centered, true); }
   DialogItem Bold() && { return With(&DialogItem::bold, true); }
@@ -105,9 +108,15 @@ struct DialogTemplate {
   std::string caption;
   DialogItem content;
   bool resizable = false;
+  bool frameless = false;
 
   DialogTemplate Resizable() && {
     resizable = true;
+    return std::move(*this);
+  }
+  // With a thin outline in place of the title bar and border.
+  DialogTemplate Frameless() && {
+    frameless = true;
     return std::move(*this);
   }
 };

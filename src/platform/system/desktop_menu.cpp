@@ -47,7 +47,9 @@ std::string Identifier(std::string_view name) {
 }
 
 std::string GroupId(std::string_view group) { return "vtd-" + Identifier(group); }
-std::string Category(std::string_view group) { return "X-" + Escaped(GroupId(group), {{'_', "-"}}); }
+std::string Category(std::string_view group) {
+  return "X-" + Escaped(GroupId(group), {{'_', "-"}});
+}
 std::string ItemFolder() { return JoinPath(DataFolder(), "applications"); }
 
 std::string MenuFile(std::string_view group) {

@@ -98,7 +98,9 @@ std::vector<Drive> Drives() {
   return drives;
 }
 
-void SetMountedMedia(std::optional<std::vector<Drive>> media) { MediaOverride() = std::move(media); }
+void SetMountedMedia(std::optional<std::vector<Drive>> media) {
+  MediaOverride() = std::move(media);
+}
 
 std::vector<Drive> MountedMedia(std::string_view mountTable) {
   std::vector<Drive> media;

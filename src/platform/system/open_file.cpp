@@ -131,6 +131,13 @@ PendingFile::PendingFile(PendingFile&& other) noexcept
       draftPath_(std::exchange(other.draftPath_, {})),
       path_(std::move(other.path_)) {}
 
+PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
+  std::swap(file_, other.file_);
+  std::swap(draftPath_, other.draftPath_);
+  std::swap(path_, other.path_);
+  return *this;
+}
+
 PendingFile::~PendingFile() {
   if (!draftPath_.empty()) RemoveFile(draftPath_);
 }

@@ -63,7 +63,7 @@ class PendingFile {
   static std::optional<PendingFile> Extending(std::string_view path);
 
   PendingFile(PendingFile&& other) noexcept;
-  PendingFile& operator=(PendingFile&&) = delete;
+  PendingFile& operator=(PendingFile&& other) noexcept;
   ~PendingFile();
 
   bool Write(std::string_view bytes) { return file_.Write(bytes); }

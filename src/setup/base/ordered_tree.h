@@ -71,7 +71,8 @@ class OrderedTree {
     };
     for (Node* node = root_.get(); node;) {
       const auto& slots = node->slots;
-      const int index = std::partition_point(slots.begin(), slots.end(), precedesKey) - slots.begin();
+      const int index =
+          std::partition_point(slots.begin(), slots.end(), precedesKey) - slots.begin();
       if (node->leaf) return {node, index};
       node = slots[std::max(index - 1, 0)].child.get();
     }

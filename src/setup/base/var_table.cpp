@@ -9,7 +9,9 @@ constexpr char kReferenceStart = '$';
 constexpr char kReferenceEnd = ';';
 constexpr std::size_t kShortestReference = 2;
 
-bool IsNameCharacter(char c, bool first) { return IsLetter(c) || c == '_' || (!first && IsDigit(c)); }
+bool IsNameCharacter(char c, bool first) {
+  return IsLetter(c) || c == '_' || (!first && IsDigit(c));
+}
 
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace {
 
 void DescribeFolder(VarTable& variables, const std::string& prefix, const std::string& folder,
                     const std::string& drive) {
-  variables.Get(prefix + "DIR") = folder.ends_with(platform::kPathSeparator) ? folder + '.' : folder;
+  variables.Get(prefix + "DIR") =
+      folder.ends_with(platform::kPathSeparator) ? folder + '.' : folder;
   variables.Get(prefix + "PATH") = platform::JoinPath(folder, "");
   variables.Get(prefix + "DRIVE") = drive;
 }

@@ -9,6 +9,7 @@ using namespace platform::templates;
 using namespace control;
 using platform::DialogItem;
 
+constexpr int kMargin = 8;
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 13;
 constexpr int kButtonPitch = 47;
@@ -66,7 +67,7 @@ DialogItem Destination() {
 DialogItem Confirm() {
   return Fixed(186, 74,
                Centered("VARNOLT Setup will now begin copying files to:").At(7, 5, 171, 13),
-               Centered("$DESTDIR;").At(15, 28, 156, 21), ContinueBackExit(26, 57));
+               Centered("$DESTDIR;").Elided().At(15, 28, 156, 21), ContinueBackExit(26, 57));
 }
 
 DialogItem OfferGroup() {
@@ -94,8 +95,8 @@ DialogItem RunNow() {
 
 DialogItem Copying() {
   return Fixed(186, 110, Centered("Copying Files").At(0, 6, 186, 10),
-               Text("From:").At(7, 20, 171, 10), Text(kSourceFile).At(7, 30, 171, 10),
-               Text("To:").At(7, 43, 171, 10), Text(kDestinationFile).At(7, 53, 171, 10),
+               Text("From:").At(7, 20, 171, 10), Text(kSourceFile).Elided().At(7, 30, 171, 10),
+               Text("To:").At(7, 43, 171, 10), Text(kDestinationFile).Elided().At(7, 53, 171, 10),
                ButtonRow(49, 92, {{kCancel, "Ca&ncel"}, {kExit, "&Exit"}}), ProgressBar(69));
 }
 
@@ -103,7 +104,7 @@ DialogItem Copying() {
 DialogItem Interruption(const char* message, DialogItem subject, const char* advice,
                         const char* okText) {
   return Fixed(186, 85, Centered(kMessage, message).At(7, 6, 171, 11),
-               std::move(subject).At(7, 22, 171, 11), Centered(advice).At(8, 38, 171, 25),
+               std::move(subject).Elided().At(7, 22, 171, 11), Centered(advice).At(8, 38, 171, 25),
                ButtonRow(49, 68, {{kOk, okText}, {kCancel, "&Cancel"}}));
 }
 
@@ -145,12 +146,12 @@ DialogItem BlankHelp() {
 
 DialogItem ConfirmRemoval() {
   return Fixed(180, 75, Centered("UnInstall will now begin removing files from:").At(4, 6, 172, 13),
-               Centered("$DESTDIR;").At(12, 29, 156, 21), ContinueBackExit(23, 58));
+               Centered("$DESTDIR;").Elided().At(12, 29, 156, 21), ContinueBackExit(23, 58));
 }
 
 DialogItem Removing() {
   return Fixed(186, 66, Centered("Removing Files").At(0, 3, 186, 10),
-               Text("From:").At(7, 20, 171, 10), Text(kDestinationFile).At(7, 30, 171, 10),
+               Text("From:").At(7, 20, 171, 10), Text(kDestinationFile).Elided().At(7, 30, 171, 10),
                ProgressBar(46));
 }
 
@@ -191,12 +192,21 @@ std::optional<DialogItem> Content(PageId id) {
   return std::nullopt;
 }
 
+// A page has no frame to keep its controls off the edge.
+DialogItem WithMargin(DialogItem page) {
+  for (DialogItem& item : page.items) {
+    if (item.place) item.place = item.place->Moved({kMargin, kMargin});
+  }
+  const platform::Rect bounds = page.place.value_or(platform::Rect{}).Inset(-kMargin, -kMargin);
+  return std::move(page).At(0, 0, bounds.Width(), bounds.Height());
+}
+
 }  // namespace
 
 std::optional<platform::DialogTemplate> PageTemplate(PageId id) {
   std::optional<DialogItem> content = Content(id);
   if (!content) return std::nullopt;
-  return Dialog(id, "", std::move(*content));
+  return Dialog(id, "", WithMargin(std::move(*content))).Frameless();
 }
 
 }  // namespace vtdsetup

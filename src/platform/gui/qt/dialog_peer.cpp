@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -61,6 +62,13 @@ class DialogWidget : public Reporting<QWidget> {
     }
   }
 
+  void paintEvent(QPaintEvent* /*event*/) override {
+    if (!windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    QPainter painter(this);
+    painter.setPen(QPen(ToQt(kButtonText), 2));
+    painter.drawRect(rect());
+  }
+
   void changeEvent(QEvent* event) override {
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isVisible()) return;
     DispatchEvent(GetWindow(), {.type = EventType::Focus, .active = isActiveWindow()});
@@ -94,6 +102,7 @@ void DialogPeer::Launch(const DialogTemplate& dialog, EventHandler handler, std:
   const bool modal = Type() == WindowType::ModalDialog;
   if (modal) ReleaseMouse();
   SetTitle(dialog.caption);
+  if (dialog.frameless) Widget()->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   firstFocus_ = BuildDialog(dialog.content, dialog.resizable, Handle(), *Widget());
   for (const Window control : GetControls(Handle())) {
     if (auto* peer = FindPeerOf<ControlPeer>(control)) peer->Launch();

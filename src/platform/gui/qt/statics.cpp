@@ -21,6 +21,20 @@ QFont FontFor(bool bold, bool large) {
   return Realize(font, kScreenDotsPerInch).font;
 }
 
+// As much of the text's two ends as fits the box when it is wrapped.
+QString ElidedToFit(const QString& text, const QFontMetrics& metrics, const QSize& box) {
+  const auto fits = [&](const QString& shown) {
+    const QSize size = metrics.boundingRect({{}, box}, Qt::TextWordWrap, shown).size();
+    return size.boundedTo(box) == size;
+  };
+  QString shown = text;
+  for (int width = box.width() * (box.height() / metrics.height()); width > 0 && !fits(shown);
+       width -= metrics.averageCharWidth()) {
+    shown = metrics.elidedText(text, Qt::ElideMiddle, width);
+  }
+  return shown;
+}
+
 // A text of the width that its template asks, however long it is.
 class TextView : public QLabel {
  public:
@@ -48,7 +62,7 @@ class TextView : public QLabel {
 class TextPeer : public ControlPeer {
  public:
   TextPeer(const DialogItem& item, Window parent, QWidget* holder)
-      : ControlPeer(item, parent), label_(new TextView(item, holder)) {
+      : ControlPeer(item, parent), label_(new TextView(item, holder)), elided_(item.elided) {
     SetWidget(label_);
     // Qt reads '&' as a mnemonic only in a label with a buddy. The dialog names the real one later.
     if (item.mnemonic) label_->setBuddy(label_);
@@ -57,11 +71,15 @@ class TextPeer : public ControlPeer {
 
   void SetTitle(std::string_view title) override {
     KeepTitle(title);
-    label_->setText(ToQt(title));
+    const QString text = ToQt(title);
+    label_->setText(elided_ ? ElidedToFit(text, label_->fontMetrics(), label_->size()) : text);
   }
 
  protected:
   QLabel* label_;
+
+ private:
+  bool elided_;
 };
 
 // A rectangle with a fill, an outline or both.

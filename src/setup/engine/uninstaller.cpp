@@ -1,0 +1,63 @@
+#include "setup/engine/uninstaller.h"
+
+#include <array>
+
+#include "platform/system/files.h"
+#include "platform/system/open_file.h"
+#include "setup/base/variables.h"
+
+namespace vtdsetup {
+
+Result Uninstaller::Run() {
+  // All files go before any directory.
+  std::vector<const FileEntry*> removals;
+  std::int64_t total = 0;
+  for (const EntryKind kind : {EntryKind::Copy, EntryKind::MakeDirectory}) {
+    for (auto entry = Script().Entries().rbegin(); entry != Script().Entries().rend(); ++entry) {
+      if (!entry->enabled || entry->kind != kind) continue;
+      removals.push_back(&*entry);
+      total += entry->weight;
+    }
+  }
+  StartBar(total);
+  for (const FileEntry* entry : removals) {
+    if (const Result result = RemoveEntry(*entry); result != Result::Ok) return result;
+  }
+  return Result::Ok;
+}
+
+Result Uninstaller::RemoveEntry(const FileEntry& entry) {
+  if (State() != Result::Ok) return State();
+  const Place place = DestinationOf(entry);
+  Announce(place, variable::kDestFile, control::kDestinationFile);
+  if (place.allowed && entry.kind == EntryKind::Copy) RemoveFile(entry, place.path);
+  if (place.allowed && entry.kind == EntryKind::MakeDirectory) {
+    platform::RemoveEmptyFolder(place.path);
+  }
+  CountAsDone(entry);
+  return Result::Ok;
+}
+
+void Uninstaller::RemoveFile(const FileEntry& entry, const std::string& path) {
+  if (entry.options.skipReadOnly && platform::IsReadOnly(path)) return;
+  // In the source directory, this is the source and no copy of it.
+  if (platform::IsSameFile(SourceOf(entry).path, path)) return;
+  OverwriteWithZeros(entry, path);
+  platform::RemoveFile(path);
+}
+
+void Uninstaller::OverwriteWithZeros(const FileEntry& entry, const std::string& path) {
+  static constexpr std::array<char, 4096> kZeros{};
+  std::optional<platform::File> file = platform::File::OpenForOverwriting(path);
+  if (!file) return;
+  const auto size = static_cast<std::int64_t>(file->Size());
+  for (std::int64_t done = 0; done < size; ShowPartOf(entry, done, size)) {
+    const auto block = std::string_view(kZeros.data(), kZeros.size()).substr(0, size - done);
+    if (!file->Write(block)) break;
+    done += std::ssize(block);
+  }
+  // Otherwise the zeros would be dropped with the file before they reached the disk.
+  file->Flush();
+}
+
+}  // namespace vtdsetup

@@ -1,0 +1,3 @@
+#include "setup/setup_app.h"
+
+int main(int argc, char** argv) { vtdsetup::SetupApp(argc, argv).InitInstance(); }
