@@ -29,8 +29,6 @@ constexpr std::array kCommandsThatNeedATree = [] {
 
 bool IsReport(const BaseWin* window) { return window && window->ClassName() == "ReportWindow"; }
 
-bool RunsAcross(const ViewPort& view) { return view.Orientation() != ViewType::VerticalTree; }
-
 }  // namespace
 
 void AppWin::OnCommand(MenuItem item, Modifiers /*modifiers*/) {
@@ -61,7 +59,7 @@ void AppWin::Dispatch(Command command) {
     case Command::HelpKeyboard: ShowHelp(HelpCommand::Context, kKeyboardTopic); break;
     case Command::HelpProcedures: ShowHelp(HelpCommand::Context, kProceduresTopic); break;
     case Command::HelpUsingHelp: ShowHelp(HelpCommand::HelpOnHelp); break;
-    default: break;
+    default: RunDialogCommand(command); break;
   }
 }
 
@@ -119,6 +117,10 @@ void AppWin::SetShelfMode(bool horizontal) {
   if (shelf_) shelf_->SetOrientationGlyphs(horizontal);
 }
 
+void AppWin::SuitShelfTo(const ViewPort& view) {
+  SetShelfMode(view.Orientation() != ViewType::VerticalTree);
+}
+
 void AppWin::SyncShelfToViewPort() {
   if (!shelf_ || !HasViewPort()) return;
   UpdateObjectMenuChecks(shelf_->OccurrenceKind(), shelf_->ObjectKind(), *viewPorts_.First());
@@ -127,7 +129,7 @@ void AppWin::SyncShelfToViewPort() {
 void AppWin::ViewPortFocusChanged(ViewPort& view, bool gained) {
   if (gained) {
     viewPorts_.MoveAfter(ViewOf(view.GetWindow()), nullptr);
-    SetShelfMode(RunsAcross(view));
+    SuitShelfTo(view);
   }
   SyncShelfToViewPort();
 }

@@ -7,6 +7,7 @@
 #include "app/shelf_win.h"
 #include "app/status_bar_win.h"
 #include "app/subtree_clipboard.h"
+#include "dialogs/program_dialogs.h"
 #include "framework/frame_task_win.h"
 #include "model/samples/sample_models.h"
 #include "views/app_services.h"
@@ -99,6 +100,13 @@ class AppWin final : public FrameTaskWin, public AppServices, public ShelfHost {
   void CloseFrontWindow();
   void Replay(void (UndoJournal::*step)());
   bool LatchOnShelf(Command command);
+  void SuitShelfTo(const ViewPort& view);
+
+  // The commands that open a dialog (app_dialog_commands.cpp)
+  void RunDialogCommand(Command command);
+  void EditPreferences();
+  void ApplyPreferences();
+  void ChooseTreeColors();
 
   ModelViewPort* ViewOf(platform::Window window) const;
 
@@ -110,6 +118,7 @@ class AppWin final : public FrameTaskWin, public AppServices, public ShelfHost {
   WindowRef<StatusBarWin> statusBar_;
   WindowRef<ShelfWin> shelf_;
   SubtreeClipboard clipboard_;
+  ProgramDialogs dialogs_;
 
   Drag drag_;
   unsigned dragSerial_ = 0;

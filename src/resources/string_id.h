@@ -303,6 +303,7 @@ enum class StringId {
   NoSuchElement = 5255,
   PageRow = 5256,
   PageColumn = 5257,
+  MarginIsNoNumber = 5259,
   Replace = 5268,
   OkToReplaceFile = 5269,
   DeleteOneCopy = 5271,

@@ -311,6 +311,7 @@ std::string_view ResourceText(StringId id) {
     case NoSuchElement: return "The element name entered does not exist.";
     case PageRow: return "Row: ";
     case PageColumn: return "Column: ";
+    case MarginIsNoNumber: return "Margin setting must be a number.";
     case Replace: return "Replace";
     case OkToReplaceFile: return "OK to replace file %s";
     case DeleteOneCopy: return "There is %d copy of this object.  Delete it?";

@@ -7,7 +7,7 @@ ViewDialogs* installedDialogs = nullptr;
 
 }  // namespace
 
-ViewDialogs* TheViewDialogs() { return installedDialogs; }
+ViewDialogs& TheViewDialogs() { return *installedDialogs; }
 
 void SetViewDialogs(ViewDialogs* dialogs) { installedDialogs = dialogs; }
 

@@ -43,9 +43,8 @@ class ViewDialogs {
   virtual void EditInsertions(Model& model) = 0;
 };
 
-// Null while none are installed: a view then acts as if each dialog were cancelled, but closes
-// without the question about saving.
-ViewDialogs* TheViewDialogs();
+// The application installs them before it opens a view, and null when it is gone.
 void SetViewDialogs(ViewDialogs* dialogs);
+ViewDialogs& TheViewDialogs();
 
 }  // namespace varnolt

@@ -21,19 +21,6 @@ bool ReferenceFits(ModelNode& node, NodeKind kind) {
   return fits;
 }
 
-// The same for a kind that is no reference.
-bool KindFits(ModelNode& node, NodeKind kind) {
-  RefNode* reference = node.AsReference();
-  ElementNode* target = node.Target();
-  const NodeKind oldKind = node.Kind();
-  if (reference) reference->SetTarget(nullptr);
-  node.SetKind(kind);
-  const bool fits = TreeConforms(node);
-  node.SetKind(oldKind);
-  if (reference) reference->SetTarget(target);
-  return fits;
-}
-
 }  // namespace
 
 ModelNode* Model::InsertRelative(ModelNode* target, std::unique_ptr<ModelNode> node,

@@ -89,6 +89,12 @@ class Rect {
   [[nodiscard]] constexpr Rect Inflated(int h, int v) const {
     return {left_ - h, top_ - v, right_ + h, bottom_ + v};
   }
+  // Where this is the larger, its top left corner ends up inside.
+  [[nodiscard]] constexpr Rect PushedInside(Rect bounds) const {
+    const int left = std::max(std::min(left_, bounds.right_ - Width()), bounds.left_);
+    const int top = std::max(std::min(top_, bounds.bottom_ - Height()), bounds.top_);
+    return Moved(Point(left, top) - TopLeft());
+  }
 
   constexpr bool operator==(const Rect&) const = default;
 

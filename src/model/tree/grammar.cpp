@@ -123,4 +123,16 @@ bool TreeConforms(const ModelNode& node) {
                           top);
 }
 
+bool KindFits(ModelNode& node, NodeKind kind) {
+  RefNode* reference = node.AsReference();
+  ElementNode* target = node.Target();
+  const NodeKind oldKind = node.Kind();
+  if (reference) reference->SetTarget(nullptr);
+  node.SetKind(kind);
+  const bool fits = TreeConforms(node);
+  node.SetKind(oldKind);
+  if (reference) reference->SetTarget(target);
+  return fits;
+}
+
 }  // namespace varnolt

@@ -13,5 +13,7 @@ const ModelNode* MatchProduction(NodeKind production, bool lenient, const ModelN
 
 // Whether the whole tree that holds `node` matches leniently.
 bool TreeConforms(const ModelNode& node);
+// Whether it would if the node had another kind, which is no reference.
+bool KindFits(ModelNode& node, NodeKind kind);
 
 }  // namespace varnolt

@@ -81,7 +81,15 @@ DialogTemplate Closing() {
                        Buttons(Ok())));
 }
 
-const DialogFamily kFamily{Welcome, Symbols, ThingsToTry, WindowLimit, Closing};
+DialogTemplate About() {
+  return Dialog(
+      DialogId::About, "About VARNOLT",
+      Column(Banner("VARNOLT"), Rule(), Text("SGML document types, designed as trees"),
+             Column(Text("Version 1.0"), Text("Published by the VARNOLT project")).Tight(),
+             Buttons(Ok())));
+}
+
+const DialogFamily kFamily{Welcome, Symbols, ThingsToTry, WindowLimit, Closing, About};
 
 }  // namespace
 }  // namespace varnolt

@@ -133,9 +133,9 @@ void EditCommands::Choose() {
   ModelNode& node = *item->ModelNode();
   if (node.IsDefinition()) {
     platform::Beep();
-  } else if (ViewDialogs* dialogs = TheViewDialogs()) {
+  } else {
     const UndoGroup group(model_.Journal());
-    dialogs->ChooseForSelection(node, view_);
+    TheViewDialogs().ChooseForSelection(node, view_);
   }
 }
 
@@ -145,9 +145,9 @@ void EditCommands::EditElement() {
   ElementNode* definition = item->ModelNode()->Definition();
   if (!definition) {
     platform::Beep();
-  } else if (ViewDialogs* dialogs = TheViewDialogs()) {
+  } else {
     const UndoGroup group(model_.Journal());
-    dialogs->EditElement(view_, *definition);
+    TheViewDialogs().EditElement(view_, *definition);
   }
 }
 
@@ -185,16 +185,13 @@ void EditCommands::Delete() {
 
 void EditCommands::DeleteDefinition(ElementNode& definition) {
   const ReferenceCount copies = model_.CountReferences(&definition);
-  if (copies.total > 0) {
-    ViewDialogs* dialogs = TheViewDialogs();
-    if (!dialogs || !dialogs->ConfirmDelete(QuestionAbout(definition, copies))) return;
-  }
+  if (copies.total > 0 && !TheViewDialogs().ConfirmDelete(QuestionAbout(definition, copies)))
+    return;
   model_.DeleteDefinition(&definition);
 }
 
 void EditCommands::PopulateUndefined() {
-  ViewDialogs* dialogs = TheViewDialogs();
-  const std::optional<NodeKind> terminal = dialogs ? dialogs->ChooseTerminal() : std::nullopt;
+  const std::optional<NodeKind> terminal = TheViewDialogs().ChooseTerminal();
   if (!terminal) return;
 
   const UndoGroup group(model_.Journal());

@@ -53,8 +53,7 @@ void ViewPort::OnDestroy() {
 void ViewPort::OnClose() {
   AbandonGesture();
   const bool losesChanges = Model().ViewCount() == 1 && Model().IsModified();
-  ViewDialogs* dialogs = TheViewDialogs();
-  if (losesChanges && dialogs && !dialogs->SaveChanges(Model())) return;
+  if (losesChanges && !TheViewDialogs().SaveChanges(Model())) return;
   Close();
 }
 

@@ -54,15 +54,9 @@ bool ViewPort::RunEditCommand(Command tag) {
     case Command::Delete: edit.Delete(); break;
     case Command::EditElement: edit.EditElement(); break;
     case Command::PopulateUndefined: edit.PopulateUndefined(); break;
-    case Command::FindReplace:
-      if (ViewDialogs* dialogs = TheViewDialogs()) dialogs->FindReplace(*this);
-      break;
-    case Command::Substitutions:
-      if (ViewDialogs* dialogs = TheViewDialogs()) dialogs->EditSubstitutions(Model());
-      break;
-    case Command::Insertions:
-      if (ViewDialogs* dialogs = TheViewDialogs()) dialogs->EditInsertions(Model());
-      break;
+    case Command::FindReplace: TheViewDialogs().FindReplace(*this); break;
+    case Command::Substitutions: TheViewDialogs().EditSubstitutions(Model()); break;
+    case Command::Insertions: TheViewDialogs().EditInsertions(Model()); break;
     default: return false;
   }
   return true;

@@ -76,13 +76,12 @@ bool NameIfUnnamed(ViewPort& view, ModelNode& outermost, ModelNode& content) {
   if (!unnamed || !WithoutGroupPrefix(unnamed->Name()).empty()) return true;
 
   Model& model = view.Model();
-  ViewDialogs* dialogs = TheViewDialogs();
   if (content.IsDefinition()) {
-    if (dialogs && dialogs->EditElement(view, *unnamed)) return true;
+    if (TheViewDialogs().EditElement(view, *unnamed)) return true;
     model.RemoveNode(unnamed);
     return false;
   }
-  const bool chosen = dialogs && dialogs->ChooseElement(view, outermost);
+  const bool chosen = TheViewDialogs().ChooseElement(view, outermost);
   if (!chosen) model.RemoveSubtree(&outermost);
   if (!chosen || content.Target() != unnamed) model.RemoveNode(unnamed);
   return chosen;

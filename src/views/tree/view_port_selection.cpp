@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "views/layout/view_tree.h"
 #include "views/tree/view_port.h"
 
@@ -20,13 +18,6 @@ ViewNode* DeepestItemAround(ViewNode* item, Point point) {
     }
   }
   return deepest;
-}
-
-// Where `area` is the larger, its top left corner ends up inside.
-Rect PushedInside(Rect area, Rect bounds) {
-  const int left = std::max(std::min(area.Left(), bounds.Right() - area.Width()), bounds.Left());
-  const int top = std::max(std::min(area.Top(), bounds.Bottom() - area.Height()), bounds.Top());
-  return area.Moved(Point(left, top) - area.TopLeft());
 }
 
 }  // namespace
@@ -90,7 +81,7 @@ bool ViewPort::ExpandNode(ViewNode* item, ExpandMode mode) {
     SetVisibleWorldRect(fitRoot->GetExtent());
   } else {
     const Point shift = unit ? unit->GetBox().TopLeft() - placeBefore : Point();
-    SetVisibleWorldRect(PushedInside(GetVisibleRect().Moved(shift), GetTreeExtent()));
+    SetVisibleWorldRect(GetVisibleRect().Moved(shift).PushedInside(GetTreeExtent()));
   }
   return true;
 }

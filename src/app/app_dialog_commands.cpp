@@ -1,0 +1,64 @@
+// The application's commands that open a dialog, and what follows from each.
+
+#include "app/app_win.h"
+#include "dialogs/about/about_dlg.h"
+#include "dialogs/model/model_dlg.h"
+#include "dialogs/preferences/component_color_dlg.h"
+#include "dialogs/preferences/prefs_dlg.h"
+#include "views/prefs.h"
+#include "views/tree/model_view_port.h"
+
+namespace varnolt {
+namespace {
+
+void EditModel(Model& model) {
+  if (RunDialog<ModelDlg>(model) == EndCode::Ok) {
+    model.NotifyViews(model.RootElement(), ModelChange::NodeChanged);
+  }
+}
+
+}  // namespace
+
+void AppWin::RunDialogCommand(Command command) {
+  ModelViewPort* view = FrontView();
+  switch (command) {
+    case Command::EditModel:
+      if (view) EditModel(view->Model());
+      break;
+    case Command::Preferences: EditPreferences(); break;
+    case Command::TreeColors: ChooseTreeColors(); break;
+    case Command::About:
+      RunDialog<AboutDlg>();
+      IntroductionPages();
+      break;
+    default: break;
+  }
+}
+
+void AppWin::EditPreferences() {
+  if (RunDialog<PrefsDlg>() == EndCode::Ok) return ApplyPreferences();
+  // A view may have been painted in colours that Cancel has taken back.
+  for (ModelViewPort* view : viewPorts_) view->InvalidateAll();
+}
+
+void AppWin::ApplyPreferences() {
+  SetDefaultOmissions(ThePrefs.DefaultOmissions());
+  for (ModelViewPort* view : viewPorts_) {
+    view->ComputeLabelMetrics();
+    view->Relayout(/*scrollToSelection=*/false);
+  }
+
+  if (shelf_ && (shelf_->TemplateId() == DialogId::LargeShelf) != ThePrefs.largeShelf) {
+    shelf_->EndDialog(EndCode::Ok);
+    DockShelf();
+    SyncShelfToViewPort();
+  }
+  if (const ModelViewPort* view = FrontView()) SuitShelfTo(*view);
+}
+
+void AppWin::ChooseTreeColors() {
+  if (!ComponentColorDlg::Run()) return;
+  for (ModelViewPort* view : viewPorts_) view->Relayout(/*scrollToSelection=*/false);
+}
+
+}  // namespace varnolt
