@@ -190,6 +190,15 @@ TEST_F(EditCommandsTest, ExceptionsGoIntoTheElementInTheirOwnOrder) {
   }
 }
 
+TEST_F(EditCommandsTest, AnIndicatorStaysBehindWhereOnlyItsContentMayGo) {
+  Show({{"doc", "a+ -(x)"}});
+  Pick("doc", "a+");
+  driver.Press(Ctrl('C'));
+  Pick("doc", "x");
+  driver.Press(Shift(Key::Down));
+  EXPECT_EQ(Shown(), "doc{a+ -(x | a)}");
+}
+
 TEST_F(EditCommandsTest, AnInsertionKeepsAFoldedRunTogether) {
   Show({{"doc", "(a, b, c, d)"}});
   driver.PickMenu(Command::ObjectTerminal);

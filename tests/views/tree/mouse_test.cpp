@@ -89,6 +89,12 @@ TEST_F(MouseTest, AClickSelectsAndADoubleClickTogglesInPlace) {
   EXPECT_FALSE(Memo().IsModified());
 }
 
+TEST_F(MouseTest, APointSelectsAnItemWithItsIndicatorAndEmptySpaceTheRoot) {
+  const Point date = ItemIn(memo, "header", "date?").GetBox().Center();
+  EXPECT_EQ(memo.SelectAt(date), &ItemIn(memo, "header", "date?"));
+  EXPECT_EQ(memo.SelectAt({-5, -5}), &ItemIn(memo, "memo"));
+}
+
 TEST_F(MouseTest, ADragMovesAndOneUndoRestores) {
   Hover(On(memo, "header", "from"), At(Direction::Up, memo, "header", "to*"));
   EXPECT_TRUE(Shows(CursorId::DropAbove));
