@@ -36,7 +36,7 @@ bool Model::NotifyViews(ModelNode* node, ModelChange change) {
 
 bool Model::RelinkElementAttLists() {
   for (ElementNode* element : elements_) element->SetAttList(nullptr);
-  for (AttList* list : ElementAttLists()) list->LinkObjects();
+  for (AttList* list : ElementAttLists()) list->LinkElements();
   return NotifyViews(elements_.Head(), ModelChange::NodeChanged);
 }
 

@@ -100,8 +100,12 @@ PtrList<ModelNode> BuildOffendingPath(ElementNode& element, Model& model) {
 }
 
 PtrList<ModelNode> FindReferencePath(const ElementNode& element, ModelNode& node) {
-  DefinitionSet searchedGroups;
-  return FindReference(element, node, searchedGroups);
+  DefinitionSet searchedGroups = {node.AsDefinition()};
+  for (ModelNode* top : NodeRange<ModelNode>(&node)) {
+    PtrList<ModelNode> path = FindReference(element, *top, searchedGroups);
+    if (!path.IsEmpty() || top->IsDefinition()) return path;
+  }
+  return {};
 }
 
 }  // namespace varnolt

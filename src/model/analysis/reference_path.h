@@ -12,8 +12,9 @@ class Model;
 // top-level marks up to date.
 PtrList<ModelNode> BuildOffendingPath(ElementNode& element, Model& model);
 
-// The first reference to `element` at or below `node`, followed by the named-group references
-// through which it was reached. Empty when there is none.
+// The first reference to `element` in a definition's content, or from a content node on through
+// its later siblings, followed by the named-group references through which it was reached. Empty
+// when there is none.
 PtrList<ModelNode> FindReferencePath(const ElementNode& element, ModelNode& node);
 
 }  // namespace varnolt

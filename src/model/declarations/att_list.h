@@ -72,8 +72,10 @@ class AttList : public Declaration {
   // These leave the object's own link alone, and return whether they changed the list.
   bool AddObject(AttListUser& object);
   bool RemoveElement(AttListUser& object);  // a data type just as well
-  // Points the link of every object at this list.
+  // These point the link of every object, or of those of one kind, at this list.
   void LinkObjects();
+  void LinkElements();
+  void LinkDataTypes();
 
   // Whether a model holds it among its data-type attribute lists.
   bool IsForDataTypes() const { return forDataTypes_; }

@@ -19,6 +19,14 @@ PtrList<T> ObjectsOfType(const AttList& list) {
 PtrList<ElementNode> AttList::Elements() const { return ObjectsOfType<ElementNode>(*this); }
 PtrList<DataType> AttList::DataTypes() const { return ObjectsOfType<DataType>(*this); }
 
+void AttList::LinkElements() {
+  for (ElementNode* element : Elements()) element->SetAttList(this);
+}
+
+void AttList::LinkDataTypes() {
+  for (DataType* dataType : DataTypes()) dataType->SetAttList(this);
+}
+
 ElementNode* DeclarationLists::AddElementToAttList(std::string_view name, AttList& list) {
   ElementNode* element = FindOrCreateElement(name);
   return element && Enlist(*element, list) ? element : nullptr;

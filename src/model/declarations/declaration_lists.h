@@ -85,7 +85,7 @@ class DeclarationLists {
   Entity* FindOrCreateEntity(std::string_view name, bool parameter);
   Entity* AddEntity(std::unique_ptr<Entity> entity);
   std::unique_ptr<Entity> RemoveEntity(Entity& entity);
-  bool PurgeEntity(Entity& entity) { return RemoveEntity(entity) != nullptr; }
+  std::unique_ptr<Entity> PurgeEntity(Entity& entity) { return RemoveEntity(entity); }
 
   // The insertions in the order in which the model uses them; one may be used more than once.
   const PtrList<Entity>& Insertions() const { return insertions_; }

@@ -218,7 +218,7 @@ DataType* DeclarationLists::RemoveDataTypeFromAttList(std::string_view name, Att
 
 void DeclarationLists::RelinkDataTypeAttLists() {
   for (DataType* dataType : dataTypes_) dataType->SetAttList(nullptr);
-  for (AttList* list : dataTypeAttLists_) list->LinkObjects();
+  for (AttList* list : dataTypeAttLists_) list->LinkDataTypes();
 }
 
 void DeclarationLists::SetDataTypeLinkPendingAll(bool pending) {

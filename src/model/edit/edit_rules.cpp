@@ -113,13 +113,13 @@ RuleResult CheckInElement(const Slot& slot, const ModelNode& node) {
   }
 }
 
+// Another named group never gets this far: see WouldNestNamedGroups.
 RuleResult CheckInNamedGroup(const Slot& slot, const ModelNode& node) {
   switch (node.Category()) {
     case Other: return Refuse();
     case Generic: return Allow();
     case DeclaredContent:
     case Exception: return CheckInConnector(node);
-    case NamedGroup: return Refuse(StringId::NamedGroupsCannotNest);
     default: return RefuseIf(slot.HasSiblings(), StringId::NamedGroupHasOneChild);
   }
 }

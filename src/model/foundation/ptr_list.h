@@ -32,6 +32,16 @@ class PtrList {
   T* First() const { return IsEmpty() ? nullptr : items_.front(); }
   T* Last() const { return IsEmpty() ? nullptr : items_.back(); }
 
+  // Null at the end of the list, and for an item that is not in it.
+  T* Next(const T* item) const {
+    const auto index = Find(item);
+    return index && *index + 1 < size() ? items_[*index + 1] : nullptr;
+  }
+  T* Prev(const T* item) const {
+    const auto index = Find(item);
+    return index && *index > 0 ? items_[*index - 1] : nullptr;
+  }
+
   bool Contains(const T* item) const { return Position(item) != end(); }
   std::optional<std::size_t> Find(const T* item) const {
     const auto position = Position(item);

@@ -46,6 +46,16 @@ String& String::AppendChar(char character) {
   return *this;
 }
 
+std::span<char> String::GetBuffer(std::size_t count) {
+  text_.resize(std::max(Length(), count + 1));
+  return text_;
+}
+
+std::size_t String::ReleaseBuffer(std::optional<std::size_t> length) {
+  text_.resize(std::min(length.value_or(text_.find('\0')), Length()));
+  return Length();
+}
+
 bool String::Equals(std::string_view other, bool caseSensitive) const {
   return SameText(text_, other, caseSensitive);
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ class String {
   void Reserve(std::size_t capacity) { text_.reserve(capacity); }
   void SetNumber(long long value, int radix = 10) { *this = Number(value, radix); }
   void LoadResource(StringId id) { *this = StringFromResource(id); }
+
+  // Room to write `count` characters and a terminator in place. The text is good again only after
+  // ReleaseBuffer, which ends it at `length`, or else at its first 0 byte, and returns the length.
+  std::span<char> GetBuffer(std::size_t count);
+  std::size_t ReleaseBuffer(std::optional<std::size_t> length = std::nullopt);
 
   // The operators compare byte for byte.
   bool Equals(std::string_view other, bool caseSensitive) const;

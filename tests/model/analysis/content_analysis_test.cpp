@@ -187,7 +187,18 @@ TEST(OffendingPathTest, BacksOutOfCircles) {
                               {"body", "list"},
                               {"%self", "(%self | lost)"}});
   EXPECT_EQ(PathTo("list", *model), "body:list doc:body doc");
-  EXPECT_TRUE(BuildOffendingPath(*model->FindDefinition("lost"), *model).Last()->IsDefinition());
+  EXPECT_EQ(PathTo("lost", *model), "%self:lost %self");
+}
+
+TEST(OffendingPathTest, ASearchGoesOnThroughSiblingsButNotThroughTheTable) {
+  const auto model = ModelOf({{"doc", "(a, b, %g)"}, {"%g", "c"}, {"b", "d"}});
+  const auto search = [&](const char* sought, const char* from) {
+    return FindReferencePath(*model->FindDefinition(sought), *NodeIn(*model, "doc", from));
+  };
+  EXPECT_THAT(search("c", "b"),
+              ElementsAre(NodeIn(*model, "%g", "c"), NodeIn(*model, "doc", "%g")));
+  EXPECT_TRUE(search("a", "b").IsEmpty());
+  EXPECT_TRUE(search("d", "").IsEmpty());
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(DeclarationsTest, AFreedNumberIsUsedAgain) {
   AttList& first = NewList();
   AttList& second = NewList();
   NewList();
+  second.SetTitle("memo - Attribute List-old");
   second.SetTitle("Renamed");
   model.RemoveElementAttList(first);
   for (int i = 0; i < 3; ++i) NewList();
@@ -232,7 +233,8 @@ TEST_F(DeclarationsTest, ARemovedEntityLeavesTheOrderedInsertions) {
   model.AddInsertion(*b);
   model.AddInsertion(*b, 0);
   EXPECT_THAT(model.Insertions(), ElementsAre(b, a, b));
-  EXPECT_TRUE(model.PurgeEntity(*b));
+  const auto purged = model.PurgeEntity(*b);
+  EXPECT_EQ(purged.get(), b);
   EXPECT_EQ(model.FindEntityByTitle("b"), nullptr);
   EXPECT_EQ(model.RemoveInsertion(1), nullptr);
   EXPECT_EQ(model.RemoveInsertion(0), a);

@@ -48,6 +48,8 @@ TEST(EditRulesTest, Insertions) {
       {"e", "(a+)", "a+", Above, "?", 4712},
       {"e", "(#PCDATA)", "#PCDATA", Above, "*", 4713},
       {"%g", "(a)", "(a)", After, "b", 4714},
+      {"%g", "(a)", "(a)", After, "[]", kAllowed},
+      {"%g", "", "", LastChild, "%h", 4709},
       {"e", "(a)", "(a)", Before, "-()", 4715},
       {"e", "(a) +(b)", "+(b)", After, "-()", 4716},
       {"e", "+(b)", "+(b)", Before, "-()", kAllowed},
@@ -64,6 +66,7 @@ TEST(EditRulesTest, Insertions) {
       {"e", "EMPTY", "EMPTY", After, "-()", 4722},
       {"e", "EMPTY", "EMPTY", Before, "-()", 4722},
       {"e", "CDATA", "CDATA", After, "+()", 4722},
+      {"e", "ANY", "ANY", Before, "+()", 4722},
       {"e", "ANY", "ANY", After, "+()", kAllowed},
       {"e", "-(b)", "-(b)", After, "(|)", 4723},
       {"e", "-(b)", "-(b)", Before, "(|)", kAllowed},
@@ -95,6 +98,16 @@ TEST(EditRulesTest, MovesAndDefinitions) {
   EXPECT_EQ(Outcome(CheckInsertRule(inner, &group, Above, false, *model)), 4704);
   EXPECT_EQ(Outcome(CheckInsertRule(outer->Top(), &element, After, false, *model)), kAllowed);
   EXPECT_EQ(Outcome(CheckInsertRule(nullptr, outer, After, false, *model)), kSilent);
+}
+
+TEST(EditRulesTest, ANodeWithoutAKindIsRefusedSilently) {
+  const auto model = ModelOf({{"e", ""}, {"%g", ""}});
+  const ModelNode kindless;
+  const ModelNode text(NodeKind::PCData);
+  for (const ElementNode* definition : model->Definitions()) {
+    EXPECT_EQ(Outcome(CheckInsertRule(definition, &kindless, LastChild, false, *model)), kSilent);
+  }
+  EXPECT_EQ(Outcome(CheckInsertRule(&kindless, &text, LastChild, false, *model)), kSilent);
 }
 
 TEST(EditRulesTest, Occurrences) {

@@ -109,7 +109,12 @@ TEST_F(EditTest, DeletingADefinitionTakesItsReferencesAndTheirIndicators) {
 
 TEST_F(EditTest, AReadOnlyReferenceKeepsItsDefinitionButNotTheContent) {
   SetReadOnlyMark(true, false, Definition("memo"));
+  model->InsertRelative(Node("%date", "year"), model->MakeReference("body"), After);
+  EXPECT_EQ(model->CountReferences(Definition("body")).total, 2);
+  EXPECT_EQ(model->CountReferences(Definition("body")).readOnly, 1);
+
   model->DeleteDefinition(Definition("body"));
+  EXPECT_EQ(Content("%date"), "(year, month)");
   EXPECT_EQ(Content("memo"), "(head, body) -(note)");
   EXPECT_EQ(Content("body"), "");
 }
@@ -159,6 +164,20 @@ TEST_F(PasteTest, BesideTheDefinitionsGoesOnlyANewOne) {
   const auto pasted = Paste("list", Node("memo"), After);
   EXPECT_EQ(pasted->ModelNode(), Definition("list"));
   EXPECT_FALSE(model->IsElementReferenced(Definition("list")));
+}
+
+TEST_F(PasteTest, AnIndicatorWithItsGroupGoesAboveTheTarget) {
+  const auto items = ShadowNode::WithPrivateNode(NodeKind::OneOrMore);
+  ShadowNode* group = items->Adopt(ShadowNode::WithPrivateNode(NodeKind::Selection));
+  ASSERT_TRUE(model->InsertSubtree(Node("head", "from"), items.get(), Above));
+  EXPECT_EQ(Content("head"), "((to+ & (from)+), %date?)");
+  ExpectOneStepFrom(initial);
+
+  group->Adopt(ShadowNode::WithPrivateReference("%new"));
+  EXPECT_FALSE(model->InsertSubtree(Node("body", "para"), items.get(), Above));
+  ASSERT_TRUE(model->InsertSubtree(Node("body", "para"), items.get(), After));
+  EXPECT_EQ(Content("body"), "(para | (%new)+ | note)*");
+  EXPECT_EQ(NamesIn(model->NamedGroupTable()), "%date %new");
 }
 
 TEST_F(PasteTest, AFailureHalfwayIsTakenBack) {

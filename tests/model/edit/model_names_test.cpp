@@ -13,13 +13,14 @@ TEST_F(NamesTest, AcceptedChangesSucceedWithoutAView) {
   {
     const UndoGroup group(Journal());
     EXPECT_TRUE(model->RenameElement(Node("memo", "body"), "text"));
-    EXPECT_TRUE(model->RenameElement(Node("%date"), "%when"));
+    EXPECT_TRUE(model->RenameNamedGroup(Node("%date"), "%when"));
     EXPECT_TRUE(model->RetitleElement(Node("text"), ""));
     EXPECT_TRUE(model->RetitleNamedGroup(Node("%when"), "When"));
     EXPECT_TRUE(model->RetargetElementReference(Node("head", "from"), "sender"));
+    EXPECT_TRUE(model->RetargetNamedGroupReference(Node("head", "%when"), "%time"));
   }
   EXPECT_EQ(Content("memo"), "(head, text) -(note)");
-  EXPECT_EQ(Content("head"), "((to+ & sender), %when?)");
+  EXPECT_EQ(Content("head"), "((to+ & sender), %time?)");
   EXPECT_EQ(Definition("%when")->Title(), "When");
   ExpectOneStepFrom(initial);
 }
@@ -66,6 +67,8 @@ TEST_F(NamesTest, ViewsFollowTheModelsNameAndMark) {
   EXPECT_FALSE(model->IsModified());
   model->SetName("letter");
   EXPECT_EQ(view.titleUpdates, 1);
+  model->DetachView(view);
+  EXPECT_FALSE(model->NotifyViews(nullptr, ModelChange::SubtreeChanged));
 }
 
 TEST_F(NamesTest, RelinkingPrefersTheLaterList) {

@@ -68,6 +68,26 @@ TEST_F(JournalTest, ADropFromTheShelfCanBeReplayedWithoutEnd) {
   ExpectOneStepFrom(initial);
 }
 
+TEST_F(JournalTest, ADropThatChangedNothingIsReplayedWithTheStepBehindIt) {
+  Journal().EndOuterGroup();
+  model->RemoveSubtree(Node("head", "from"));
+  const std::string end = Snapshot(*model);
+  while (Journal().CanUndo()) Journal().Undo();
+  EXPECT_EQ(Snapshot(*model), initial);
+  Journal().Redo();
+  EXPECT_EQ(Snapshot(*model), end);
+  EXPECT_FALSE(Journal().CanRedo());
+}
+
+TEST_F(JournalTest, AGroupLeftOpenIsUndoneRecordByRecord) {
+  Journal().BeginGroup();
+  model->RemoveSubtree(Node("head", "from"));
+  Journal().Undo();
+  Journal().Undo();
+  EXPECT_EQ(Snapshot(*model), initial);
+  EXPECT_FALSE(Journal().CanUndo());
+}
+
 TEST_F(JournalTest, UndoingTheRootsCreationHandsTheRootBack) {
   model->SetValidationResumePoint(model->FindOrCreateElement("letter"));
   model->SetRoot("letter");

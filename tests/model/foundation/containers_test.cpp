@@ -24,6 +24,9 @@ TEST(PtrListTest, PlacesItemsByTheirNeighbours) {
   EXPECT_THAT(list, ElementsAre(&c, &a, &d, &b));
   EXPECT_EQ(list.Find(&d), 2U);
   EXPECT_FALSE(list.Remove(nullptr));
+
+  const std::vector neighbours = {list.Prev(&c), list.Next(&c), list.Prev(&b), list.Next(&b)};
+  EXPECT_THAT(neighbours, ElementsAre(nullptr, &a, &d, nullptr));
 }
 
 TEST(OwningListTest, HandsBackWhatItRemoves) {

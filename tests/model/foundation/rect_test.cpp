@@ -23,5 +23,12 @@ TEST(RectTest, MovesAndAddsEdgeByEdge) {
   EXPECT_EQ(Rect(11, 22, 33, 44) -= Rect(10, 20, 30, 40), Rect(1, 2, 3, 4));
 }
 
+TEST(RectTest, SpansAnyTwoCorners) {
+  const Rect rect = Rect::Spanning({10, 2}, {4, 8});
+  EXPECT_EQ(rect, Rect(4, 2, 10, 8));
+  EXPECT_EQ(rect.Center(), Point(7, 5));
+  EXPECT_EQ(rect.Inflated(1, -1), Rect(3, 3, 11, 7));
+}
+
 }  // namespace
 }  // namespace varnolt

@@ -61,6 +61,16 @@ TEST(StringTest, WidensWithTheSignAndComesBack) {
   EXPECT_EQ(String::StringFromWide(wide), "aé");
 }
 
+TEST(StringTest, CanBeWrittenInPlace) {
+  String text = "abc";
+  std::string_view("de").copy(text.GetBuffer(10).data() + 3, 2);
+  EXPECT_EQ(text.ReleaseBuffer(), 5U);
+  text.GetBuffer(1)[0] = 'A';
+  EXPECT_EQ(text.ReleaseBuffer(500), 5U);
+  EXPECT_EQ(text.ReleaseBuffer(4), 4U);
+  EXPECT_EQ(text, "Abcd");
+}
+
 TEST(StringTest, LoadsFromTheStringTable) {
   EXPECT_EQ(LoadResourceString(StringId::AttributeNotation), "Data Type");
   EXPECT_EQ(LoadResourceString(StringId{1}), "Error loading resource string");

@@ -72,6 +72,7 @@ TEST(SampleModelsTest, TechnicalManualIsComplete) {
   const auto model = LoadSample(SampleModel::TechnicalManual);
   EXPECT_EQ(model->Name(), "38784c Subset");
   EXPECT_EQ(model->GetRootName(), "doc");
+  EXPECT_EQ(ContentOf(*model, "doc"), "((volume, volume+) | (front, body, rear?)) +(pgbrk, brk)");
   EXPECT_EQ(model->Elements().size(), 15U);
   EXPECT_EQ(model->NamedGroupTable().size(), 2U);
   EXPECT_EQ(model->Attributes().size(), 126U);

@@ -80,5 +80,20 @@ TEST(StoredStreamTest, RecorderRefusesWhatAWordCannotHold) {
   EXPECT_EQ(recorder.WordCount(), kMaxWordValue);
 }
 
+TEST(StoredStreamTest, OnlyAPullMovesThePlayer) {
+  MessagePlayer player(Words({StreamCode::Pcdata}));
+  const std::pair<StreamCode, StreamCode> answers[] = {
+      {StreamCode::Probe, StreamCode::ProbeAnswer},
+      {StreamCode::Start, StreamCode::Done},
+      {StreamCode::Pull, StreamCode::Pcdata},
+  };
+  for (const auto& [request, answer] : answers) {
+    Message message(request);
+    EXPECT_TRUE(player.GetMessage(message));
+    EXPECT_EQ(message.Code(), answer);
+  }
+  EXPECT_FALSE(player.Rewind());
+}
+
 }  // namespace
 }  // namespace varnolt

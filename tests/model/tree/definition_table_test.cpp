@@ -45,6 +45,21 @@ TEST(DefinitionTableTest, TheCursorSurvivesRemovals) {
   EXPECT_EQ(NamesIn(table), "d b");
 }
 
+TEST(ObjListTest, HoldsOnlyDefinitionsAndRemovesOnlyItsOwn) {
+  struct ItemList : ObjList<ModelNode> {
+    ModelNode* Insert(std::unique_ptr<ModelNode> item, ModelNode* position) override {
+      return Link(std::move(item), position);
+    }
+  } list;
+  ModelNode* first = list.AddFirst(std::make_unique<ElementNode>("a"));
+  ModelNode* second = list.Insert(std::make_unique<ElementNode>("b"), first);
+  EXPECT_EQ(list.AddFirst(std::make_unique<RefNode>()), nullptr);
+  const auto removed = list.Remove(second);
+  EXPECT_EQ(removed.get(), second);
+  EXPECT_EQ(list.Remove(second), nullptr);
+  EXPECT_EQ(list.size(), 1U);
+}
+
 TEST(DefinitionTableTest, SearchesRunThroughTheTableButNotThroughTargets) {
   const auto model = ModelOf({{"a", "(x, (#PCDATA | x))"}, {"x", "(x?)"}, {"b", "EMPTY"}});
   const DefinitionTable& table = model->Elements();

@@ -17,6 +17,9 @@ TEST(ShadowTreeTest, ItemsFindTheirIndicator) {
   EXPECT_TRUE(IsExpandableItem(top.get()));
   EXPECT_FALSE(IsExpandableItem(b));
   EXPECT_EQ(BuildShadowTree(star)->NextSibling(), nullptr);
+
+  b->ModelNode()->SetReadOnly(true);
+  EXPECT_EQ(ItemReadOnlyState(star), ReadOnlyState::NodeOnly);
 }
 
 TEST(ShadowTreeTest, APrivateTreeOutlivesItsModel) {

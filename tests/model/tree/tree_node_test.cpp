@@ -21,6 +21,25 @@ TEST(TreeNodeTest, WalksEnterTargetsOnlyWhenAsked) {
   EXPECT_EQ(d->Parent()->NthChild(0), nullptr);
 }
 
+TEST(TreeNodeTest, APostorderWalkMeetsChildrenFirst) {
+  const auto model = ModelOf({{"a", "(ANY, (EMPTY | CDATA)+)"}});
+  StringList walked;
+  ModelNode* root = model->RootElement();
+  for (ModelNode* n = root->DeepestFirstDescendant(); n != root; n = n->PostorderNext()) {
+    walked.emplace_back(ToNotation(*n));
+  }
+  EXPECT_EQ(walked, (StringList{"ANY", "EMPTY", "CDATA", "(EMPTY | CDATA)", "(EMPTY | CDATA)+",
+                                "(ANY, (EMPTY | CDATA)+)"}));
+}
+
+TEST(TreeNodeTest, AReferenceLetsGoOfItsTargetWithoutDeletingIt) {
+  const auto model = ModelOf({{"a", "(b)"}, {"b", "EMPTY"}});
+  RefNode reference(model->FindDefinition("b"));
+  EXPECT_TRUE(reference.DropFirstChild());
+  EXPECT_EQ(reference.Target(), nullptr);
+  EXPECT_EQ(NamesIn(model->Elements()), "a b");
+}
+
 TEST(TreeNodeTest, ARootTakesOnlyAParentOrAChild) {
   auto* root = new ModelNode(NodeKind::Ordered);
   EXPECT_FALSE(root->Adopt(Model::NewGroup(NodeKind::Ordered), InsertMode::Before));
@@ -109,6 +128,35 @@ TEST(ElementNodeTest, TheStartTagStaysWhereItIsNeeded) {
   for (ElementNode* element : model->Elements()) {
     element->SetOmitTags(kOmitStartTag | kOmitEndTag);
     EXPECT_EQ(element->OmitTagFlags(), element->Name() == "free" ? 3 : 1) << element->Name();
+  }
+}
+
+TEST(ElementNodeTest, OnlyNewElementsGetTheDefaultOmissions) {
+  Model model;
+  const OmitTags before = DefaultOmissions();
+  SetDefaultOmissions(kOmitStartTag);
+  EXPECT_EQ(model.FindOrCreateElement("e")->OmitTagFlags(), kOmitStartTag);
+  EXPECT_EQ(model.FindOrCreateNamedGroup("%g")->OmitTagFlags(), kOmitStartTag | kOmitEndTag);
+  SetDefaultOmissions(before);
+  EXPECT_EQ(model.FindOrCreateElement("e")->OmitTagFlags(), kOmitStartTag);
+}
+
+TEST(GrammarTest, EachProductionAcceptsOnlyItsOwn) {
+  using enum NodeKind;
+  const auto model = ModelOf({{"%g", "a"}});
+  const std::pair<NodeKind, const char*> cases[] = {
+      {ZeroOrOne, "a+"}, {ElementRef, "a"}, {NamedGroupRef, "%g"}, {PCData, "#PCDATA"},
+      {CData, "EMPTY"},  {Any, "ANY"},      {Exclusion, "-(a)"},   {Inclusion, "+(a)"},
+  };
+  for (const auto& [own, text] : cases) {
+    const auto node = ParseContent(*model, text);
+    for (const auto& [production, example] : cases) {
+      EXPECT_EQ(MatchProduction(production, true, node.get()),
+                production == own ? nullptr : node.get())
+          << text << " as " << example;
+    }
+    EXPECT_EQ(MatchProduction(NamedGroupDef, true, node.get()), node.get()) << text;
+    EXPECT_EQ(MatchProduction(Undefined, true, node.get()), node.get()) << text;
   }
 }
 
