@@ -1,5 +1,7 @@
 #include "dialogs/find/find_replace_dlg.h"
 
+#include <algorithm>
+
 #include "dialogs/common/refusal.h"
 #include "dialogs/elements/names.h"
 #include "framework/valid_name.h"
@@ -10,6 +12,8 @@ namespace varnolt {
 namespace {
 
 using namespace find_item;
+
+constexpr int kCornerGap = 32;
 
 void ReportNotFound(StringId message) {
   TheApp().SetStatus(message, false);
@@ -32,6 +36,18 @@ void FindReplaceDlg::Init() {
     scope_.Set(static_cast<int>(definition->Category()));
   }
   finder_.emplace(view_);
+  MoveAside();
+}
+
+// To the top right of the documents: in the middle it would hide what it finds.
+void FindReplaceDlg::MoveAside() {
+  const platform::Size size = platform::GetClientRect(GetWindow()).GetSize();
+  const platform::Rect documents = platform::GetDocumentArea();
+  const platform::Point corner{std::max(documents.right - size.width - kCornerGap, 0),
+                               documents.top + kCornerGap};
+  const platform::Point place =
+      platform::TranslatePoint(platform::TaskWindow(), platform::ScreenWindow(), corner);
+  platform::MoveWindow(GetWindow(), platform::Rect::At(place, size));
 }
 
 void FindReplaceDlg::Command(int id) {

@@ -25,6 +25,8 @@ class FindReplaceDlg : public DataDlgWin {
   void Command(int id) override;
   void End(EndCode code) override;
 
+  void MoveAside();
+
   // Each of these reports its own failure.
   bool CheckFindText();
   bool CheckReplaceText();
