@@ -5,6 +5,8 @@
 #include "dialogs/elements/choose_terminal_dlg.h"
 #include "dialogs/elements/delete_object_dlg.h"
 #include "dialogs/elements/edit_element_dlg.h"
+#include "dialogs/entities/edit_insertions_dlg.h"
+#include "dialogs/entities/edit_substitutions_dlg.h"
 #include "dialogs/find/find_replace_dlg.h"
 #include "dialogs/model/save_changes_dlg.h"
 #include "views/app_services.h"
@@ -42,8 +44,12 @@ bool ProgramDialogs::ConfirmDelete(const DeleteQuestion& question) {
 
 void ProgramDialogs::FindReplace(ViewPort& view) { RunDialog<FindReplaceDlg>(view); }
 
-void ProgramDialogs::EditSubstitutions(Model& /*model*/) {}
+void ProgramDialogs::EditSubstitutions(Model& model) {
+ RunDialog<EditSubstitutionsDlg>(model, TheApp().Database());
+}
 
-void ProgramDialogs::EditInsertions(Model& /*model*/) {}
+void ProgramDialogs::EditInsertions(Model& model) {
+ RunDialog<EditInsertionsDlg>(model, TheApp().Database());
+}
 
 }  // namespace varnolt

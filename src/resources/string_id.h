@@ -74,6 +74,8 @@ enum class StringId {
   DataTypesInGroup = 4686,
   DataTypeGroups = 4687,
   InvalidName = 4690,
+  DuplicateName = 4692,
+  DuplicateTitle = 4693,
   ReadOnlyCannotDelete = 4694,
   ReadOnlyCannotEdit = 4695,
 
@@ -157,6 +159,7 @@ enum class StringId {
   InvalidNumberToken = 4826,
   InvalidValueName = 4827,
   SelectedDataTypeCaption = 4828,
+  ReadOnlyDeclarationSuffix = 4830,
   Insertions = 4858,
   Substitutions = 4859,
   DataTypes = 4871,

@@ -77,6 +77,8 @@ std::string_view ResourceText(StringId id) {
     case DataTypesInGroup: return "Data &Types in this Group";
     case DataTypeGroups: return "Data T&ype Groups";
     case InvalidName: return "Invalid name";
+    case DuplicateName: return "Duplicate name";
+    case DuplicateTitle: return "Duplicate title";
     case ReadOnlyCannotDelete: return "Read-only: cannot delete";
     case ReadOnlyCannotEdit: return "Read-only: cannot edit";
 
@@ -162,6 +164,7 @@ std::string_view ResourceText(StringId id) {
     case InvalidNumberToken: return "Invalid number token.";
     case InvalidValueName: return "Invalid value name.";
     case SelectedDataTypeCaption: return "%s       selected data type:  %s";
+    case ReadOnlyDeclarationSuffix: return " (read-only)";
     case Insertions: return "Insertions";
     case Substitutions: return "Substitutions";
     case DataTypes: return "DataTypes";

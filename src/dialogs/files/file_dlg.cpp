@@ -55,7 +55,7 @@ FileDlg::FileDlg(FileDlgSetup setup, String& path)
 
 void FileDlg::Init() {
   SetTitle(setup_.title);
-  for (const platform::Drive& drive : setup_.drives) driveList_.ListAppend(RowOf(drive));
+  for (const platform::Drive& drive : drives_) driveList_.ListAppend(RowOf(drive));
   drive_.SetRange(0, driveList_.ListCount() - 1);
 
   const PathName start = StartingPath();
@@ -67,7 +67,7 @@ void FileDlg::Init() {
 // Opening the dialog wakes no removable medium, and never shows a directory that has gone.
 PathName FileDlg::StartingPath() const {
   const std::string_view directory = platform::FolderPart(path_);
-  const DriveKind drive = setup_.drives[platform::DriveOf(directory, setup_.drives)].kind;
+  const DriveKind drive = drives_[platform::DriveOf(directory, drives_)].kind;
   if (drive == DriveKind::Removable || !platform::IsFolder(directory)) return NamePart(path_);
   return path_;
 }
@@ -86,7 +86,7 @@ void FileDlg::SelectFilter(int row) {
 void FileDlg::SetDirectory(std::string_view directory) {
   directory_ = JoinPath(platform::FullPath(directory), "");
   Item(setup_.controls.directoryLine).SetTitle(directory_);
-  drive_.Set(static_cast<int>(platform::DriveOf(directory_, setup_.drives)));
+  drive_.Set(static_cast<int>(platform::DriveOf(directory_, drives_)));
 }
 
 void FileDlg::FillDirectoryList() {
@@ -116,7 +116,7 @@ void FileDlg::FillLists() {
 
 void FileDlg::FieldChanged(int id) {
   if (id == driveList_.Id()) {
-    SetDirectory(platform::CurrentFolderOfDrive(setup_.drives[drive_.Value()]));
+    SetDirectory(platform::CurrentFolderOfDrive(drives_[drive_.Value()]));
     FillLists();
   } else if (id == filterList_.Id()) {
     name_.Set(SelectedFilter());
@@ -159,7 +159,7 @@ FileDlg::NameKind FileDlg::FollowName() {
   const PathName name = NamePart(typed).empty() ? SelectedFilter() : String(NamePart(typed));
   const bool namesDirectory = found && platform::IsFolder(directory_ + name);
   if (namesDirectory) SetDirectory(directory_ + name);
-  name_.Set(namesDirectory ? SelectedFilter() : name);
+  name_.Set(namesDirectory ? SelectedFilter() : String(name));
 
   const bool listing = namesDirectory || name.HasWildcard();
   if (listing || !typedDirectory.empty()) FillLists();

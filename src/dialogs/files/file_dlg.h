@@ -38,7 +38,6 @@ struct FileDlgSetup {
   FileNeed need;
   Controls controls;
   InfoFormats formats;
-  std::vector<platform::Drive> drives = platform::Drives();
 };
 
 // Turns what the user types or picks into the full path of one file. `path` says where to start,
@@ -89,6 +88,7 @@ class FileDlg : public DataDlgWin {
   static constexpr std::size_t kAnyLength = SIZE_MAX;
 
   FileDlgSetup setup_;
+  std::vector<platform::Drive> drives_ = platform::Drives();
   PathName path_;
   String directory_;
   bool nameChanged_ = false;  // since it was last judged

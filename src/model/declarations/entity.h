@@ -54,6 +54,7 @@ class Entity : public Declaration, public ExternalIds {
 
   bool IsLocal() const { return local_; }
   void SetLocal(bool local) { local_ = local; }
+  bool IsInsertion() const { return parameter_ && !local_; }
   const String& LocalValue() const { return localValue_; }
   // Also makes the entity local.
   void SetLocalValue(String value) {
