@@ -45,11 +45,11 @@ bool ProgramDialogs::ConfirmDelete(const DeleteQuestion& question) {
 void ProgramDialogs::FindReplace(ViewPort& view) { RunDialog<FindReplaceDlg>(view); }
 
 void ProgramDialogs::EditSubstitutions(Model& model) {
- RunDialog<EditSubstitutionsDlg>(model, TheApp().Database());
+  RunDialog<EditSubstitutionsDlg>(model, TheApp().Database());
 }
 
 void ProgramDialogs::EditInsertions(Model& model) {
- RunDialog<EditInsertionsDlg>(model, TheApp().Database());
+  RunDialog<EditInsertionsDlg>(model, TheApp().Database());
 }
 
 }  // namespace varnolt

@@ -62,8 +62,9 @@ int EntityListDlg::Add(Entity& entity) {
   const auto place = std::ranges::partition_point(
       listed, [&](const Entity* other) { return !GoesBefore(entity.Name(), other->Name()); });
   const int row = static_cast<int>(place - listed.begin());
-  declarations_.Insert(row, entity,
-                       entity.IsReadOnly() ? LoadResourceString(StringId::ReadOnlyDeclarationSuffix) : String());
+  declarations_.Insert(
+      row, entity,
+      entity.IsReadOnly() ? LoadResourceString(StringId::ReadOnlyDeclarationSuffix) : String());
   return row;
 }
 

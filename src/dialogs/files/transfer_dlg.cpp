@@ -9,8 +9,9 @@ enum FormField { kFormName, kPatterns, kThird, kFourth, kFormFields };
 
 TransferDlg::TransferDlg(StringId name, StringId formKey, FileNeed need, String& path,
                          FormTexts& texts)
-    : FileDlg({.templateId = DialogId::ImportExport, .title = LoadResourceString(name), .need = need},
-              path),
+    : FileDlg(
+          {.templateId = DialogId::ImportExport, .title = LoadResourceString(name), .need = need},
+          path),
       section_(name),
       formKey_(formKey),
       texts_(texts) {}

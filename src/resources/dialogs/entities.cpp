@@ -24,10 +24,10 @@ DialogItem WithActions(DialogItem lists, Items... buttons) {
 DialogItem Declarations(std::string nameLabel, std::string titleLabel, int rows,
                         DialogItem databaseButton) {
   using namespace entity_list_item;
-  return WithActions(
-      SideBySideLists(std::move(nameLabel), kNames, std::move(titleLabel), kTitles, kScrollBar, rows),
-      Button(kNew, "&New..."), Button(kEdit, "&Edit..."), Button(kDelete, "&Delete"),
-      std::move(databaseButton));
+  return WithActions(SideBySideLists(std::move(nameLabel), kNames, std::move(titleLabel), kTitles,
+                                     kScrollBar, rows),
+                     Button(kNew, "&New..."), Button(kEdit, "&Edit..."), Button(kDelete, "&Delete"),
+                     std::move(databaseButton));
 }
 
 // Every change has been made by the time the user leaves, so there is nothing to cancel.
@@ -41,8 +41,8 @@ DialogTemplate EditInsertions() {
   return Dialog(DialogId::EditInsertions, "Edit Insertions",
                 Column(Declarations("&Insertion Declarations", "Title", kRows,
                                     Button(common_item::kDatabase, "Data&base").Disabled()),
-                       WithActions(SideBySideLists("Inser&tions", kOrderNames, "Title", kOrderTitles,
-                                                   kOrderScrollBar, kRows),
+                       WithActions(SideBySideLists("Inser&tions", kOrderNames, "Title",
+                                                   kOrderTitles, kOrderScrollBar, kRows),
                                    Button(kAdd, "<< &Add"), Button(kRemove, ">> &Remove")),
                        DoneButtons("Cancel")));
 }

@@ -41,12 +41,13 @@ DialogItem Option(Id id, std::string text) {
 
 DialogTemplate ImportExport() {
   using namespace transfer_item;
-  return Dialog(DialogId::ImportExport, "Import",
-                Chooser(ShortList("For&ms", kForms),
-                        Column(Spacer(), Option(kImportFirstOption, "&Replace existing declarations"),
-                               Option(kImportSecondOption, "Import &summaries"),
-                               Option(kExportFirstOption, "Export tit&les"),
-                               Option(kExportSecondOption, "Export &summaries"), Spacer())));
+  return Dialog(
+      DialogId::ImportExport, "Import",
+      Chooser(ShortList("For&ms", kForms),
+              Column(Spacer(), Option(kImportFirstOption, "&Replace existing declarations"),
+                     Option(kImportSecondOption, "Import &summaries"),
+                     Option(kExportFirstOption, "Export tit&les"),
+                     Option(kExportSecondOption, "Export &summaries"), Spacer())));
 }
 
 DialogTemplate OpenFile() { return Dialog(DialogId::OpenFile, "Open File", Chooser()); }

@@ -16,9 +16,9 @@ using testing::UnorderedElementsAre;
 
 // Those of the controls that depend on the scope and the type which can be worked now.
 std::vector<int> Usable(const DialogDriver& editor) {
-  std::vector<int> ids = {kNonParsedText, kSystemSpecificData, kNonSgmlData, kSubDocument,
-                          kValue,         kZoom,               kPublicId,    kSystemId,
-                          kDataType,      kDataAttributes};
+  std::vector<int> ids = {
+      kNonParsedText, kSystemSpecificData, kNonSgmlData, kSubDocument, kValue,
+      kZoom,          kPublicId,           kSystemId,    kDataType,    kDataAttributes};
   std::erase_if(ids, [&](int id) { return !editor.IsEnabled(id); });
   return ids;
 }
@@ -66,10 +66,9 @@ TEST_F(SubstitutionsTest, TheScopeLimitsTypesFieldsAndNames) {
       editor.Click(kExternalInstance);
       EXPECT_FALSE(editor.IsEnabled(kDataType));
       editor.Click(kNonSgmlData);
-      EXPECT_THAT(Usable(editor),
-                  UnorderedElementsAre(kNonParsedText, kSystemSpecificData, kNonSgmlData,
-                                       kSubDocument, kPublicId, kSystemId, kDataType,
-                                       kDataAttributes));
+      EXPECT_THAT(Usable(editor), UnorderedElementsAre(kNonParsedText, kSystemSpecificData,
+                                                       kNonSgmlData, kSubDocument, kPublicId,
+                                                       kSystemId, kDataType, kDataAttributes));
       editor.Click(kLocalInstance);
       EXPECT_TRUE(editor.IsChecked(kReplacementText));
 
