@@ -25,6 +25,9 @@ void AppWin::RunDialogCommand(Command command) {
     case Command::EditModel:
       if (view) EditModel(view->Model());
       break;
+    case Command::Reports:
+      if (view) OpenReport(*view);
+      break;
     case Command::Preferences: EditPreferences(); break;
     case Command::TreeColors: ChooseTreeColors(); break;
     case Command::About:
@@ -47,6 +50,7 @@ void AppWin::ApplyPreferences() {
     view->ComputeLabelMetrics();
     view->Relayout(/*scrollToSelection=*/false);
   }
+  RefreshReports();
 
   if (shelf_ && (shelf_->TemplateId() == DialogId::LargeShelf) != ThePrefs.largeShelf) {
     shelf_->EndDialog(EndCode::Ok);

@@ -108,6 +108,10 @@ class AppWin final : public FrameTaskWin, public AppServices, public ShelfHost {
   void ApplyPreferences();
   void ChooseTreeColors();
 
+  // Report windows (app_reports.cpp)
+  void OpenReport(const ModelViewPort& view);
+  void RefreshReports();
+
   ModelViewPort* ViewOf(platform::Window window) const;
 
   void ShowRefusal(StringId message);

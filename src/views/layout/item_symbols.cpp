@@ -18,6 +18,11 @@ constexpr Color kNoContentFill = Color::FromRgb(0xFFFF00);
 constexpr int kWidePen = 2;
 constexpr int kUnderlineDistanceParts = 6;
 
+// A print job puts its own colours in the table; the preview leaves the screen's there.
+Color PrintInk(const TreeWin& view) {
+  return view.GetWindowType() == WindowType::Printer ? GetTreeColor(TreeColor::Text) : kBlack;
+}
+
 void UseColors(DrawTools& tools, Color fill, Color ink) {
   tools.brush.color = fill;
   tools.pen.color = ink;
@@ -141,7 +146,7 @@ void OpenSharedSides(const TreeViewNode& item, NodeShape shape, Outline& outline
 void SetItemColours(TreeWin& view, const TreeViewNode& item, ItemMode mode) {
   DrawTools tools = view.GetDrawTools();
   if (view.IsPrinting()) {
-    UseColors(tools, kWhite, kBlack);
+    UseColors(tools, kWhite, PrintInk(view));
   } else {
     const TreeViewNode* content = item.MergedContent();
     UseScreenColors(tools, content ? *content : item, mode);
@@ -157,8 +162,8 @@ void DrawNode(TreeWin& view, const TreeViewNode& item, NodeShape shape, Rect box
   Outline outline = OutlineOf(view, shape, box);
   FillShape(view, shape, box, outline);
 
-  Color upperLeft = view.IsPrinting() ? kBlack : GetTreeColor(TreeColor::BoxTop);
-  Color lowerRight = view.IsPrinting() ? kBlack : GetTreeColor(TreeColor::BoxBottom);
+  Color upperLeft = view.IsPrinting() ? PrintInk(view) : GetTreeColor(TreeColor::BoxTop);
+  Color lowerRight = view.IsPrinting() ? PrintInk(view) : GetTreeColor(TreeColor::BoxBottom);
   if (mode == ItemMode::Selected) std::swap(upperLeft, lowerRight);
   const auto drawSide = [&](Color color, const std::vector<Point>& side) {
     canvas.SetPen({.color = color, .width = penWidth});

@@ -98,6 +98,10 @@ void ModelViewPort::OnUpdate(const Rect& /*area*/) {
 
 void ModelViewPort::DrawAll() {
   GetCanvas().Clear(IsPrinting() ? platform::kWhite : GetTreeColor(TreeColor::Background));
+  DrawRoots();
+}
+
+void ModelViewPort::DrawRoots() {
   for (const ViewNode* root : RootViewNodes()) DrawSubtree(*root, nullptr);
 }
 
@@ -112,10 +116,6 @@ void ModelViewPort::DrawSubtree(const ViewNode& item, const ViewNode* parent) {
   }
   if (item.IsEllipsis()) return;
   for (const ViewNode* child : item.Children()) DrawSubtree(*child, &item);
-}
-
-void ModelViewPort::MarkPrintedItem(const ViewNode& item) {
-  if (item.GetBox().Intersects(GetVisibleRect())) pageHasItems_ = true;
 }
 
 }  // namespace varnolt

@@ -4,6 +4,7 @@
 
 #include "platform/gui/gui_fixture.h"
 #include "platform/gui/printer.h"
+#include "support/window/pdf.h"
 
 namespace platform {
 namespace {
@@ -150,13 +151,6 @@ TEST_F(CanvasTest, TextStandsOnItsBaselineWithinItsMeasures) {
   EXPECT_LE(Inked().right, 100);
 }
 
-std::string OutputOf(const std::string& command) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string output;
-  for (int c = 0; (c = std::fgetc(pipe.get())) != EOF;) output += static_cast<char>(c);
-  return output;
-}
-
 TEST_F(CanvasTest, ThePrinterWritesPagesOfText) {
   const std::string path = testing::TempDir() + "pages-" + std::to_string(getpid()) + ".pdf";
   PrintJob job(path, "Pages");
@@ -170,7 +164,7 @@ TEST_F(CanvasTest, ThePrinterWritesPagesOfText) {
     page.DrawPicture(kRedSquare, {0, 0, 300, 300});
   }
   ASSERT_TRUE(job.Finish());
-  EXPECT_EQ(OutputOf("pdftotext " + path + " - | tr -d '\\n'"), "first\fsecond\f");
+  EXPECT_EQ(PdfPages(path), (std::vector<std::string>{"first\n", "second\n"}));
   std::remove(path.c_str());
 
   EXPECT_FALSE(PrintJob("/no/such/folder.pdf", "").GetWindow());

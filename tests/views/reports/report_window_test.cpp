@@ -1,0 +1,220 @@
+#include "model/foundation/format.h"
+#include "platform/gui/printer.h"
+#include "resources/dialogs/preferences.h"
+#include "support/app/app_test.h"
+#include "support/app/reports.h"
+#include "support/window/pdf.h"
+
+namespace varnolt {
+namespace {
+
+using platform::ScrollBar;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+String RowName(int row) { return Format("row%03d", row); }
+
+class ReportWindowTest : public AppTest {
+ protected:
+  // A supplemental report with so many rows in its first and in its last section.
+  ReportWindow& OpenLongReport(int dataTypes, int substitutions = 0) {
+    Model model;
+    model.SetName("Long");
+    for (int row = 0; row < dataTypes + substitutions; ++row) {
+      Declaration* declaration = nullptr;
+      if (row < dataTypes) {
+        declaration = model.FindOrCreateDataType(RowName(row));
+      } else {
+        declaration = model.FindOrCreateEntity(RowName(row), false);
+      }
+      declaration->SetTitle(Format("Title %d", row));
+    }
+    return OpenReport(*this, model, {ReportKind::Supplemental});
+  }
+
+  std::vector<std::string> Printed(ReportWindow& report) {
+    platform::PrintJob job(path, "Report");
+    EXPECT_TRUE(report.Print(job));
+    EXPECT_TRUE(job.Finish());
+    return platform::PdfPages(path);
+  }
+
+  const std::string path = home.Path("report.pdf");
+};
+
+TEST_F(ReportWindowTest, ScrollsByKeysBarsAndWheelWithinTheReport) {
+  ReportWindow& report = OpenLongReport(100);
+  const platform::Window window = report.GetWindow();
+  driver.Restore(window);
+  driver.Resize(window, {300, 400});
+  const int lastTop = report.Document().TotalLines() - 400 / report.Document().LineHeight();
+
+  const struct {
+    Key key;
+    int top;
+    int offset;
+  } steps[] = {{Key::Up, 0, 0},     {Key::Down, 1, 0},   {Key::Right, 1, 60}, {Key::End, 1, 360},
+               {Key::Left, 1, 300}, {Key::Left, 1, 240}, {Key::Home, 1, 0},   {Key::PageUp, 0, 0}};
+  for (const auto& [key, top, offset] : steps) {
+    driver.Press(key);
+    EXPECT_EQ(report.TopLine(), top);
+    EXPECT_EQ(report.HorizontalOffset(), offset);
+    EXPECT_EQ(platform::GetScrollPos(window, ScrollBar::Vertical), top);
+    EXPECT_EQ(platform::GetScrollPos(window, ScrollBar::Horizontal), offset);
+  }
+
+  driver.Wheel(window, 4);
+  EXPECT_EQ(report.TopLine(), 12);
+  const std::vector<Color> before = driver.Pixels(window);
+  driver.Scroll(window, ScrollBar::Vertical, ScrollAction::Thumb, lastTop);
+  driver.Press(Key::Down);
+  driver.Press(Key::PageDown);
+  EXPECT_EQ(report.TopLine(), lastTop);
+  EXPECT_FALSE(driver.Pixels(window) == before);
+}
+
+TEST_F(ReportWindowTest, PagingKeepsTheLineAtTheEdgeInSightAndAlwaysMoves) {
+  ReportWindow& report = OpenLongReport(100);
+  driver.Restore(report.GetWindow());
+  driver.Resize(report.GetWindow(), {300, 400});
+  ReportDocument document = report.Document();
+  driver.Press(Key::PageDown);
+  EXPECT_LT(document.MeasureLines(0, report.TopLine()), 400);
+  EXPECT_GE(document.MeasureLines(0, report.TopLine() + 1), 400);
+  driver.Press(Key::PageUp);
+  EXPECT_EQ(report.TopLine(), 0);
+
+  driver.Resize(report.GetWindow(), {300, 30});
+  for (int line = 0; line < document.TotalLines(); ++line) report.OnChar(Key::PageDown);
+  EXPECT_GT(report.TopLine(), 120);
+  for (int line = 0; line < document.TotalLines(); ++line) report.OnChar(Key::PageUp);
+  EXPECT_EQ(report.TopLine(), 0);
+}
+
+TEST_F(ReportWindowTest, AWindowThatShowsAllScrollsBack) {
+  ReportWindow& report = OpenReport(*this, Memo(), {ReportKind::Terminals});
+  driver.Restore(report.GetWindow());
+  driver.Resize(report.GetWindow(), {300, 200});
+  driver.Press(Key::PageDown);
+  driver.Press(Key::End);
+  ASSERT_GT(report.TopLine() * report.HorizontalOffset(), 0);
+  driver.Maximize(report.GetWindow());
+  EXPECT_EQ(report.TopLine(), 0);
+  EXPECT_EQ(report.HorizontalOffset(), 0);
+}
+
+TEST_F(ReportWindowTest, TheTreeCommandsAndTheShelfWaitForATreeToComeBack) {
+  const auto expectEditable = [&](bool editable) {
+    for (const Command command : {Command::Undo, Command::ExpandAll, Command::Reports}) {
+      EXPECT_EQ(driver.IsMenuEnabled(command), editable);
+    }
+    EXPECT_EQ(app.Shelf()->IsEnabled(), editable);
+    EXPECT_TRUE(driver.IsMenuEnabled(Command::CloseWindow));
+  };
+  ReportWindow& report = OpenReport(*this, Memo());
+  expectEditable(false);
+  EXPECT_FALSE(driver.IsMenuEnabled(Command::PasteRight));
+  driver.PickMenu(Command::ObjectTerminal);
+  expectEditable(false);
+  Activate(MemoView());
+  expectEditable(true);
+  Activate(report);
+  expectEditable(false);
+  driver.Press(Key::Escape);
+  EXPECT_EQ(app.DocWindowCount(), 3);
+  expectEditable(true);
+}
+
+TEST_F(ReportWindowTest, FollowsTheTextSizeOfThePreferences) {
+  ReportWindow& report = OpenReport(*this, Memo());
+  const int width = report.Document().Width();
+  const std::vector<Color> before = driver.Pixels(report.GetWindow());
+  driver.OnDialog([](DialogDriver& dialog) {
+    dialog.SetText(prefs_item::kMaxTextSize, "24");
+    dialog.Ok();
+  });
+  driver.PickMenu(Command::Preferences);
+
+  EXPECT_NEAR(report.Document().Width(), 2 * width, width / 10.0);
+  EXPECT_EQ(platform::GetScrollRange(report.GetWindow(), ScrollBar::Horizontal).max,
+            report.Document().Width());
+  EXPECT_FALSE(driver.Pixels(report.GetWindow()) == before);
+  EXPECT_FALSE(app.Shelf()->IsEnabled());
+}
+
+TEST_F(ReportWindowTest, AReportOutlivesItsModelAndEveryTree) {
+  ReportWindow& report = OpenReport(*this, Memo(), {ReportKind::Terminals});
+  while (app.HasViewPort()) app.ViewPorts().First()->Close();
+  Activate(report);
+  EXPECT_THAT(Printed(report),
+              ElementsAre(AllOf(HasSubstr("Model Title: Company Memorandum"),
+                                HasSubstr("Model Root: memo"), HasSubstr("Search Keyword"))));
+  EXPECT_FALSE(app.Shelf()->IsEnabled());
+  driver.PickMenu(Command::CloseWindow);
+  EXPECT_EQ(app.DocWindowCount(), 0);
+}
+
+TEST_F(ReportWindowTest, EveryRowIsPrintedOnceAndEveryPageHasItsFrameAndNumber) {
+  constexpr int kRows = 200;
+  // A page holds 70 rows, so these put a break into the rows, the space and the headings.
+  for (const int dataTypes : {48, 56, 60, 62, 64, 67, 69, 70, 71, 130}) {
+    SCOPED_TRACE(dataTypes);
+    ReportWindow& report = OpenLongReport(dataTypes, kRows - dataTypes);
+    const int width = report.Document().Width();
+    const std::vector<std::string> pages = Printed(report);
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_EQ(report.Document().Width(), width);
+
+    std::string all;
+    for (int number = 1; const std::string& page : pages) {
+      EXPECT_THAT(page, AllOf(HasSubstr("Supplemental Objects"), HasSubstr("Model Title: Long"),
+                              HasSubstr("Date: "), HasSubstr("Name"), HasSubstr("VARNOLT® DEMO"),
+                              HasSubstr(Format("Page # %d of %d", number++, pages.size()).Str())));
+      all += page;
+    }
+    for (int row = 0; row < kRows; ++row) {
+      const std::size_t place = all.find(RowName(row));
+      EXPECT_TRUE(place != all.npos && place == all.rfind(RowName(row))) << row;
+    }
+    EXPECT_THAT(all, HasSubstr("Local Substitutions"));
+    report.Close();
+  }
+}
+
+TEST_F(ReportWindowTest, APageRangeKeepsThePagesNumbers) {
+  ReportWindow& report = OpenLongReport(170);
+  report.SetPageRange(2, 2);
+  EXPECT_THAT(Printed(report), ElementsAre(HasSubstr("Page # 2 of 3")));
+  report.SetPageRange(2, 1);
+  EXPECT_THAT(Printed(report), ElementsAre(HasSubstr("# 2 of 3"), HasSubstr("# 3 of 3")));
+  report.SetPageRange(0, 9);
+  EXPECT_EQ(Printed(report).size(), 3);
+  report.SetPageRange(4, 9);
+  EXPECT_THAT(Printed(report), Each(Not(ContainsRegex("[a-z]"))));
+}
+
+TEST_F(ReportWindowTest, TheTextShrinksToThePagesWidthButNotBelowTheMinimum) {
+  platform::PrintJob job(path, "Report");
+  const auto size = [&] { return platform::CanvasOf(job.GetWindow()).Tools().font.size; };
+  EXPECT_TRUE(OpenReport(*this, Memo(), {ReportKind::Terminals}).FitToPageWidth(job.GetWindow()));
+  EXPECT_EQ(size(), 12);
+  ReportWindow& wide = OpenReport(*this, Memo());
+  EXPECT_TRUE(wide.FitToPageWidth(job.GetWindow()));
+  EXPECT_EQ(size(), 8);
+  ThePrefs.minTextSize = 10;
+  EXPECT_FALSE(wide.FitToPageWidth(job.GetWindow()));
+  EXPECT_EQ(size(), 10);
+}
+
+TEST_F(ReportWindowTest, APageThatItsHeadingsFillFailsTheJob) {
+  ThePrefs.topMargin = 8.5F;
+  platform::PrintJob job(path, "Report");
+  EXPECT_FALSE(OpenReport(*this, Memo()).Print(job));
+}
+
+}  // namespace
+}  // namespace varnolt
