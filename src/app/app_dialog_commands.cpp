@@ -2,6 +2,8 @@
 
 #include "app/app_win.h"
 #include "dialogs/about/about_dlg.h"
+#include "dialogs/attributes/att_list_dlg.h"
+#include "dialogs/data_types/data_types_dlg.h"
 #include "dialogs/model/model_dlg.h"
 #include "dialogs/preferences/component_color_dlg.h"
 #include "dialogs/preferences/prefs_dlg.h"
@@ -17,6 +19,20 @@ void EditModel(Model& model) {
   }
 }
 
+// The element that the selection is or refers to, looking through an occurrence; or null.
+ElementNode* SelectedElement(const ViewPort& view) {
+  ModelNode* node = view.SelectedNode() ? view.SelectedNode()->ModelNode() : nullptr;
+  if (node && node->IsOccurrence()) node = node->FirstChild();
+  return node && node->Category() == NodeCategory::Element ? node->Definition() : nullptr;
+}
+
+void EditAttributeList(const ViewPort* view) {
+  if (!view) return TheApp().SetStatus(StringId::NoModelAvailable, true);
+  ElementNode* element = SelectedElement(*view);
+  if (!element) return TheApp().SetStatus(StringId::SelectAnElement, true);
+  RunDialog<AttListDlg>(view->Model(), *element);
+}
+
 }  // namespace
 
 void AppWin::RunDialogCommand(Command command) {
@@ -27,6 +43,10 @@ void AppWin::RunDialogCommand(Command command) {
       break;
     case Command::Reports:
       if (view) OpenReport(*view);
+      break;
+    case Command::AttributeList: EditAttributeList(view); break;
+    case Command::DataTypes:
+      if (view) RunDialog<DataTypesDlg>(view->Model(), Database());
       break;
     case Command::Preferences: EditPreferences(); break;
     case Command::TreeColors: ChooseTreeColors(); break;

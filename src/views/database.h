@@ -31,6 +31,10 @@ class Database {
   virtual Entity* FetchSubstitution(std::string_view title, Model& into) const = 0;
   virtual DataType* FetchDataType(std::string_view title, Model& into) const = 0;
 
+  virtual std::vector<Entry> Attributes() const = 0;
+  // Likewise.
+  virtual Attribute* FetchAttribute(std::string_view title, Model& into) const = 0;
+
   virtual bool SaveModel(const Model& model) = 0;
 };
 

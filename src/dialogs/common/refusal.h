@@ -17,6 +17,12 @@ bool Refuse(StringId message);
 bool Refuse(std::string_view message, const Control& field);
 bool Refuse(StringId message, const Control& field);
 
+// The same without the beep.
+bool RefuseQuietly(std::string_view message);
+bool RefuseQuietly(StringId message);
+bool RefuseQuietly(std::string_view message, const Control& field);
+bool RefuseQuietly(StringId message, const Control& field);
+
 // Also brings the focus.
 void PutCaretAtStart(const Control& field);
 

@@ -47,6 +47,10 @@ std::optional<StringList> EditSummary(const StringList& lines, StringId caption,
   return edited;
 }
 
+void EditSummaryOfCopy(Declaration& copy, StringId caption) {
+  if (auto lines = EditSummary(copy.Summary(), caption, false)) copy.SetSummary(std::move(*lines));
+}
+
 void EditSummary(Model& model) {
   if (auto lines = EditSummary(model.Summary(), StringId::AttributeSummary, false)) {
     model.SetSummary(std::move(*lines));

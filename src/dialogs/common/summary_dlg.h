@@ -31,6 +31,8 @@ StringList SplitLines(std::string_view text);
 
 // Runs the dialog. Returns the lines if the user changed them.
 std::optional<StringList> EditSummary(const StringList& lines, StringId caption, bool readOnly);
+// For a dialog's working copy, which reaches the model through OK or not at all.
+void EditSummaryOfCopy(Declaration& copy, StringId caption);
 
 // These store a changed summary at once, beyond the reach of Undo, and mark the model modified.
 void EditSummary(Model& model);

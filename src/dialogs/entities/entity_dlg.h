@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
+#include "dialogs/common/declaration_fields.h"
 #include "dialogs/common/external_id_fields.h"
 #include "framework/data_dlg_win.h"
 #include "model/model.h"
@@ -14,8 +14,6 @@ namespace varnolt {
 // summary. The entity need not belong to the model yet. It changes on OK; its summary, at once.
 class EntityDlg : public DataDlgWin {
  protected:
-  static constexpr std::size_t kLongestName = 64;
-
   EntityDlg(DialogId id, Model& model, Entity& entity, StringId summaryCaption);
 
   void Init() override;

@@ -28,8 +28,9 @@ Attribute* AttList::FindAttribute(std::string_view name, bool caseSensitive) con
 
 bool AttList::IsNameFree(std::string_view name, const Attribute* excepted,
                          bool caseSensitive) const {
-  const Attribute* found = FindAttribute(name, caseSensitive);
-  return !found || found == excepted;
+  return !attributes_.FindIf([&](const Attribute* attribute) {
+    return attribute != excepted && attribute->Name().Equals(name, caseSensitive);
+  });
 }
 
 // Worked out each time: a shared attribute can change without this list hearing of it.

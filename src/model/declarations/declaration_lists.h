@@ -73,7 +73,11 @@ class DeclarationLists {
   // False when the list has an attribute of that name.
   bool AddAttributeToAttList(std::unique_ptr<Attribute> attribute, AttList& list);
   bool AddAttributeToAttList(Attribute& registered, AttList& list);
-  // False when the new title is another attribute's, or the new name is taken in `list`.
+  // Whether the name is free in every list that shares the attribute.
+  bool CanRenameAttribute(const Attribute& attribute, std::string_view name,
+                          bool caseSensitive) const;
+  // False when the new title is another attribute's, or the new name is taken in `list` or in
+  // another list that shares the attribute.
   bool ReplaceAttribute(Attribute& attribute, const Attribute& values, AttList& list,
                         bool checkOnly);
   Attribute* RemoveAttributeFromAttList(std::string_view name, AttList& list);

@@ -176,10 +176,20 @@ bool DeclarationLists::AddAttributeToAttList(Attribute& registered, AttList& lis
   return list.AddAttribute(registered, /*caseSensitive=*/true);
 }
 
+bool DeclarationLists::CanRenameAttribute(const Attribute& attribute, std::string_view name,
+                                          bool caseSensitive) const {
+  const auto clashes = [&](const AttList* list) {
+    return list->Attributes().Contains(&attribute) &&
+           !list->IsNameFree(name, &attribute, caseSensitive);
+  };
+  return !ElementAttLists().FindIf(clashes) && !DataTypeAttLists().FindIf(clashes);
+}
+
 bool DeclarationLists::ReplaceAttribute(Attribute& attribute, const Attribute& values,
                                         AttList& list, bool checkOnly) {
   const Attribute* holder = FindAttributeByTitle(values.Title());
   if (holder && holder != &attribute) return false;
+  if (!CanRenameAttribute(attribute, values.Name(), /*caseSensitive=*/true)) return false;
   if (!list.ReplaceAttribute(attribute, values, checkOnly, /*caseSensitive=*/true)) return false;
   if (!checkOnly) MarkModified();
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ class FakeDatabase : public Database {
  public:
   void Offer(DeclarationKind kind, std::string_view name, std::string_view title) {
     entries_[kind].push_back({name, title});
+  }
+  void OfferAttribute(std::string_view name, std::string_view title) {
+    attributes_.push_back({name, title});
   }
 
   std::vector<Entry> Definitions(NodeCategory /*category*/) const override { return {}; }
@@ -33,6 +37,14 @@ class FakeDatabase : public Database {
     return Titled(into.FindOrCreateDataType(NameOf(DeclarationKind::DataTypes, title)), title);
   }
 
+  std::vector<Entry> Attributes() const override { return attributes_; }
+  Attribute* FetchAttribute(std::string_view title, Model& into) const override {
+    const auto entry = std::ranges::find(attributes_, String(title), &Entry::title);
+    auto attribute = std::make_unique<Attribute>(entry->name);
+    attribute->SetTitle(title);
+    return into.RegisterAttribute(std::move(attribute));
+  }
+
  private:
   String NameOf(DeclarationKind kind, std::string_view title) const {
     for (const Entry& entry : Declarations(kind)) {
@@ -48,6 +60,7 @@ class FakeDatabase : public Database {
   }
 
   std::map<DeclarationKind, std::vector<Entry>> entries_;
+  std::vector<Entry> attributes_;
 };
 
 }  // namespace varnolt
