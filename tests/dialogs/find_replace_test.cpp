@@ -64,8 +64,9 @@ TEST_F(FindReplaceTest, QuitPutsTheViewBack) {
     EXPECT_EQ(dialog.Text(kReplaceText), "para");
     dialog.Click(kFindNext);
     EXPECT_EQ(Holder(), "subject");
-    const Rect frame = app.GetOuterRect();
-    EXPECT_FALSE(FromPlatform(platform::GetOuterRect(dialog.GetWindow())).Contains(frame.Center()));
+    const platform::Point find = platform::TranslatePoint(
+        Front().GetWindow(), platform::ScreenWindow(), PointOn(Front(), *Front().SelectedNode()));
+    EXPECT_FALSE(platform::GetOuterRect(dialog.GetWindow()).Contains(find));
     dialog.Press(Key::Escape);
   });
   EXPECT_EQ(Shown(), folded);

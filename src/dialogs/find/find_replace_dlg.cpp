@@ -39,14 +39,20 @@ void FindReplaceDlg::Init() {
   MoveAside();
 }
 
-// To the top right of the documents: in the middle it would hide what it finds.
+// To the corner that is farthest from the view's middle, where each find will show.
 void FindReplaceDlg::MoveAside() {
+  using platform::TranslatePoint;
+  const platform::Window frame = platform::TaskWindow();
   const platform::Size size = platform::GetClientRect(GetWindow()).GetSize();
-  const platform::Rect documents = platform::GetDocumentArea();
-  const platform::Point corner{std::max(documents.right - size.width - kCornerGap, 0),
-                               documents.top + kCornerGap};
-  const platform::Point place =
-      platform::TranslatePoint(platform::TaskWindow(), platform::ScreenWindow(), corner);
+  const platform::Rect room = platform::GetDocumentArea().Inset(kCornerGap, kCornerGap);
+  const platform::Point find =
+      TranslatePoint(view_.GetWindow(), frame, ToPlatform(view_.GetClientRect().Center()));
+
+  const bool toLeft = find.x - room.left > room.right - find.x;
+  const bool toTop = find.y - room.top > room.bottom - find.y;
+  const platform::Point corner{std::max(toLeft ? 0 : room.right - size.width, room.left),
+                               std::max(toTop ? 0 : room.bottom - size.height, room.top)};
+  const platform::Point place = TranslatePoint(frame, platform::ScreenWindow(), corner);
   platform::MoveWindow(GetWindow(), platform::Rect::At(place, size));
 }
 
