@@ -13,18 +13,19 @@ export DISPLAY
 openbox --startup "sh -c 'echo >$HOME/ready'" 2>/dev/null &
 read -r <"$HOME/ready"
 
-# Waits until the active window's title matches the pattern, and has done so for a moment.
+# Waits until the active window's title, or its size as in 640x480, matches the pattern, and has done
+# so for a moment.
 await_window() {
   local steady=0
   for _ in {1..900}; do
-    if [[ $(xdotool getactivewindow getwindowname 2>/dev/null) =~ $1 ]]; then
+    if xdotool getactivewindow getwindowname getwindowgeometry 2>/dev/null | grep -E "$1" >/dev/null; then
       ((++steady < 5)) || return 0
     else
       steady=0
     fi
     sleep 0.1
   done
-  echo "No window came to the front whose title matches: $1" >&2
+  echo "No window came to the front that matches: $1" >&2
   return 1
 }
 

@@ -157,7 +157,9 @@ class OrderedTree {
   }
 
   static Slot SlotFor(std::unique_ptr<Node> child) {
-    return {.key = child->slots.front().key, .child = std::move(child)};
+    Slot slot{.key = child->slots.front().key};
+    slot.child = std::move(child);
+    return slot;
   }
 
   Position InsertAt(Node& node, int index, Slot slot) {
