@@ -17,12 +17,12 @@ constexpr int kIdentifierChars = 52;
 
 // Lists with their buttons at the right, level with the first row and not with its label.
 template <typename... Items>
-DialogItem WithActions(DialogItem lists, Items... buttons) {
-  return Row(std::move(lists), Labelled(" ", Column(std::move(buttons)..., Spacer())));
+std::vector<DialogItem> WithActions(DialogItem lists, Items... buttons) {
+  return {std::move(lists), Labelled(" ", Column(std::move(buttons)..., Spacer()))};
 }
 
-DialogItem Declarations(std::string nameLabel, std::string titleLabel, int rows,
-                        DialogItem databaseButton) {
+std::vector<DialogItem> Declarations(std::string nameLabel, std::string titleLabel, int rows,
+                                     DialogItem databaseButton) {
   using namespace entity_list_item;
   return WithActions(SideBySideLists(std::move(nameLabel), kNames, std::move(titleLabel), kTitles,
                                      kScrollBar, rows),
@@ -39,11 +39,12 @@ DialogTemplate EditInsertions() {
   using namespace insertion_order_item;
   constexpr int kRows = 8;
   return Dialog(DialogId::EditInsertions, "Edit Insertions",
-                Column(Declarations("&Insertion Declarations", "Title", kRows,
-                                    Button(common_item::kDatabase, "Data&base").Disabled()),
-                       WithActions(SideBySideLists("Inser&tions", kOrderNames, "Title",
-                                                   kOrderTitles, kOrderScrollBar, kRows),
-                                   Button(kAdd, "<< &Add"), Button(kRemove, ">> &Remove")),
+                Column(Grid(2,
+                            Declarations("&Insertion Declarations", "Title", kRows,
+                                         Button(common_item::kDatabase, "Data&base").Disabled()),
+                            WithActions(SideBySideLists("Inser&tions", kOrderNames, "Title",
+                                                        kOrderTitles, kOrderScrollBar, kRows),
+                                        Button(kAdd, "<< &Add"), Button(kRemove, ">> &Remove"))),
                        DoneButtons("Cancel")));
 }
 
@@ -51,7 +52,7 @@ DialogTemplate EditSubstitutions() {
   constexpr int kRows = 12;
   return Dialog(
       DialogId::EditSubstitutions, "Edit Substitutions",
-      Column(Declarations("&Substitution Name", "Substitution Title", kRows, DatabaseButton()),
+      Column(Row(Declarations("&Substitution Name", "Substitution Title", kRows, DatabaseButton())),
              DoneButtons("&Cancel")));
 }
 

@@ -28,7 +28,7 @@ template <typename... Items>
 DialogItem Chooser(Items... further) {
   using namespace file_item;
   return Column(Form(Field("File &Name:", NameEdit(kName)),
-                     Field("Directory:", Text(kDirectoryLine).Chars(kListChars))),
+                     Field("Directory:", Text(kDirectoryLine).Chars(kListChars).Elided())),
                 Grid(2, LongList("&Files", kFiles), LongList("&Directories", kDirectories),
                      ShortList("File &Types", kFilters), ShortList("Dri&ves", kDrives),
                      std::move(further)...),

@@ -38,7 +38,8 @@ QString ElidedToFit(const QString& text, const QFontMetrics& metrics, const QSiz
 // A text of the width that its template asks, however long it is.
 class TextView : public QLabel {
  public:
-  TextView(const DialogItem& item, QWidget* parent) : QLabel(parent), chars_(item.chars) {
+  TextView(const DialogItem& item, QWidget* parent)
+      : QLabel(parent), chars_(item.chars), elided_(item.elided) {
     setTextFormat(Qt::PlainText);
     setFont(FontFor(item.bold, item.large));
     const bool wraps = item.wrapped || item.place;
@@ -55,14 +56,27 @@ class TextView : public QLabel {
     return {width, wordWrap() ? heightForWidth(width) : QLabel::sizeHint().height()};
   }
 
+  void SetWholeText(const QString& text) {
+    whole_ = text;
+    setText(elided_ ? ElidedToFit(text, fontMetrics(), size()) : text);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    if (elided_) SetWholeText(whole_);
+  }
+
  private:
   int chars_;
+  bool elided_;
+  QString whole_;
 };
 
 class TextPeer : public ControlPeer {
  public:
   TextPeer(const DialogItem& item, Window parent, QWidget* holder)
-      : ControlPeer(item, parent), label_(new TextView(item, holder)), elided_(item.elided) {
+      : ControlPeer(item, parent), label_(new TextView(item, holder)) {
     SetWidget(label_);
     // Qt reads '&' as a mnemonic only in a label with a buddy. The dialog names the real one later.
     if (item.mnemonic) label_->setBuddy(label_);
@@ -71,15 +85,11 @@ class TextPeer : public ControlPeer {
 
   void SetTitle(std::string_view title) override {
     KeepTitle(title);
-    const QString text = ToQt(title);
-    label_->setText(elided_ ? ElidedToFit(text, label_->fontMetrics(), label_->size()) : text);
+    label_->SetWholeText(ToQt(title));
   }
 
  protected:
-  QLabel* label_;
-
- private:
-  bool elided_;
+  TextView* label_;
 };
 
 // A rectangle with a fill, an outline or both.
