@@ -109,7 +109,7 @@ void AppWin::UpdateMenus(BaseWin* window) {
   for (const Command command : kCommandsThatNeedATree) MenuItem(owner, command).Enable(editable);
 
   // There is one shelf for all windows, so it follows the front one whoever asks.
-  if (shelf_) shelf_->Enable(editable && !IsReport(FromWindow(platform::GetFrontWindow())));
+  if (shelf_) shelf_->Enable(HasViewPort() && !IsReport(FromWindow(platform::GetFrontWindow())));
 }
 
 void AppWin::SetShelfMode(bool horizontal) {

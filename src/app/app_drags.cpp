@@ -17,7 +17,8 @@ void AppWin::BeginDrag(ShadowNode& item, Model* /*source*/, bool move) {
   ++dragSerial_;
   drag_ = {.item = &item, .move = move};
 
-  DropRegionTree& regions = dropRegions_.emplace(OnScreen(platform::ScreenWindow()));
+  // Every target lies in the frame, whichever monitors that is on.
+  DropRegionTree& regions = dropRegions_.emplace(OnScreen(GetWindow()));
   const auto claim = [&](const BaseWin& owner, DropTarget::Kind kind) {
     const platform::Window window = owner.GetWindow();
     if (!platform::IsIconized(window)) regions.Claim(OnScreen(window), {kind, window});

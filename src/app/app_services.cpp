@@ -44,11 +44,13 @@ std::unique_ptr<ShadowNode> AppWin::NewShelfItem() {
 }
 
 CopyResult AppWin::CopySubtree(const ShadowNode& item) {
+  DiscardClipboardModel();
   WindowProgress progress(platform::GetFrontWindow(), StatusBar());
   return SubtreeClipboard::Copy(item, &progress);
 }
 
 PastedSubtree AppWin::PasteSubtree() {
+  DiscardClipboardModel();
   WindowProgress progress(platform::GetFrontWindow(), StatusBar());
   return clipboard_.Paste(&progress);
 }

@@ -49,6 +49,7 @@ AppWin::AppWin(int argc, char** argv) : FrameTaskWin(argc, argv, FrameConfig()) 
 }
 
 AppWin::~AppWin() {
+  AbandonWindow();  // first: the views that close with it still call on the application
   DestroySplash();
   SetAppServices(nullptr);
   TheAppWin = nullptr;

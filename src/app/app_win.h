@@ -74,6 +74,8 @@ class AppWin final : public FrameTaskWin, public AppServices, public ShelfHost {
   PastedSubtree PasteSubtree() override;
   bool CanPaste() const override { return SubtreeClipboard::CanPaste(); }
   void FreeClipboardModel() override { clipboard_.Free(); }
+  // Before a copy or a paste: drops whatever the last one left behind.
+  void DiscardClipboardModel() { FreeClipboardModel(); }
 
   // ---- Drags (app_drags.cpp)
 

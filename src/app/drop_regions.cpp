@@ -29,8 +29,8 @@ DropRegionNode* SplitAtY(DropRegionNode& leaf, int y) {
 
 }  // namespace
 
-void DropRegionTree::Reset(Rect screen) {
-  root_ = std::make_unique<DropRegionNode>(DropRegionNode{screen});
+void DropRegionTree::Reset(Rect whole) {
+  root_ = std::make_unique<DropRegionNode>(DropRegionNode{whole});
 }
 
 void DropRegionTree::Claim(Rect area, DropTarget target) {

@@ -27,20 +27,21 @@ struct DropRegionNode {
   bool IsLeaf() const { return !low; }
 };
 
-// Divides the screen among the windows that take drops. The leaves tile it without overlap.
+// Divides an area of the screen among the windows that take drops. The leaves tile it without
+// overlap.
 class DropRegionTree {
  public:
-  explicit DropRegionTree(Rect screen) { Reset(screen); }
+  explicit DropRegionTree(Rect whole) { Reset(whole); }
 
-  // Makes the whole screen one free leaf.
-  void Reset(Rect screen);
+  // Makes the whole area one free leaf.
+  void Reset(Rect whole);
   // Gives the target those parts of `area` that are still free.
   void Claim(Rect area, DropTarget target);
 
   // Low parts come before high ones.
   DropRegionNode* FirstLeaf() const;
   static DropRegionNode* NextLeaf(const DropRegionNode& leaf);
-  // Climbs from `start`, if given, no further than it must. Null outside the screen.
+  // Climbs from `start`, if given, no further than it must. Null outside the whole.
   const DropRegionNode* LeafAt(const DropRegionNode* start, Point point) const;
 
  private:

@@ -10,8 +10,7 @@ void WindowProgress::BeginBusy() {
 }
 
 void WindowProgress::ShowBusyCursor(int frame) {
-  const auto cursor = static_cast<CursorId>(static_cast<int>(CursorId::BusyFirst) + frame);
-  platform::SetCursor(window_, ToPlatform(cursor));
+  platform::SetCursor(window_, ToPlatform(BusyCursor(frame)));
 }
 
 void WindowProgress::EndBusy() {

@@ -108,8 +108,12 @@ void FrameTaskWin::LayoutBars() {
 }
 
 void FrameTaskWin::SetBackground(PictureId picture, platform::TileOrigin origin) {
-  platform::SetBackground(PictureSvg(picture), origin);
+  LoadBackground(picture, origin);
   LayoutBars();
+}
+
+void FrameTaskWin::LoadBackground(PictureId picture, platform::TileOrigin origin) {
+  platform::SetBackground(PictureSvg(picture), origin);
 }
 
 platform::Size FrameTaskWin::RoomForDocuments() const {

@@ -45,9 +45,12 @@ class FrameTaskWin : public TaskWin {
   // sight.
   void LayoutBars();
 
-  // Tiles the picture behind the documents; PictureId::None takes it away.
+  // Tiles the picture behind the documents, and lays the frame out; PictureId::None takes it away.
   void SetBackground(PictureId picture,
                      platform::TileOrigin origin = platform::TileOrigin::TopLeft);
+  // These two change the picture alone.
+  static void LoadBackground(PictureId picture, platform::TileOrigin origin);
+  static void ResetBackground() { LoadBackground(PictureId::None, platform::TileOrigin::TopLeft); }
 
   // The client rectangle for the next document window. Each call steps on from the last.
   Rect NextWindowRect();

@@ -116,9 +116,10 @@ CursorPicture CursorOf(CursorId id) {
   }
 }
 
-CursorId NextBusyCursor(CursorId frame) {
-  if (frame == CursorId::BusyLast) return CursorId::BusyFirst;
-  return static_cast<CursorId>(static_cast<int>(frame) + 1);
+CursorId BusyCursor(int frame) {
+  constexpr int kFirst = static_cast<int>(CursorId::BusyFirst);
+  constexpr int kFrames = static_cast<int>(CursorId::BusyLast) - kFirst + 1;
+  return static_cast<CursorId>(kFirst + frame % kFrames);
 }
 
 }  // namespace varnolt

@@ -85,7 +85,7 @@ struct CursorPicture {
 std::string_view PictureSvg(PictureId id);
 CursorPicture CursorOf(CursorId id);
 
-// The frame of the busy animation that follows `frame`; the last is followed by the first.
-CursorId NextBusyCursor(CursorId frame);
+// A frame of the busy animation, counted from 0. The last is followed by the first.
+CursorId BusyCursor(int frame);
 
 }  // namespace varnolt

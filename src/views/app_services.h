@@ -48,7 +48,7 @@ class AppServices {
   // A fresh object of the kinds latched on the shelf; null without a shelf.
   virtual std::unique_ptr<ShadowNode> NewShelfItem() = 0;
 
-  // The clipboard. Copying and pasting each leave a model behind for the caller to free.
+  // The clipboard. Pasting leaves a model behind for the caller to free.
   virtual CopyResult CopySubtree(const ShadowNode& item) = 0;
   virtual PastedSubtree PasteSubtree() = 0;
   virtual bool CanPaste() const = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "wind/control_painting.h"
+
 namespace varnolt {
 namespace {
 
@@ -34,7 +36,12 @@ bool CellGrid::SetCell(int cell, PictureId glyph, std::string_view label, Shadow
   return true;
 }
 
-void CellGrid::ArrangeCells(const platform::Rect& area, platform::Size leastCell) {
+platform::Rect CellGrid::GridArea() const {
+  return ClientRect().Inset(kThinBevel.width, kThinBevel.height);
+}
+
+void CellGrid::ArrangeCells(platform::Size leastCell) {
+  const platform::Rect area = GridArea();
   const Division across = Divide(area.Width(), leastCell.width);
   const Division down = Divide(area.Height(), leastCell.height);
   visible_ = RangeFrom(visible_.TopLeft(), {across.count, down.count});

@@ -45,8 +45,10 @@ class CellGrid : public CustomControl {
   explicit CellGrid(platform::Window window) : CustomControl(window) {}
 
   int CellAt(int column, int row) const { return column * rows_ + row; }
-  // Fills `area` with as many cells of at least this size as fit, stretched and centred.
-  void ArrangeCells(const platform::Rect& area, platform::Size leastCell);
+  // What the frame leaves for the cells.
+  platform::Rect GridArea() const;
+  // Fills that with as many cells of at least this size as fit, stretched and centred.
+  void ArrangeCells(platform::Size leastCell);
 
  private:
   struct GridCell {

@@ -55,7 +55,6 @@ int ShelfControl::Down(int units) const {
 
 void ShelfControl::Layout() {
   ArrangeCells(
-      ClientRect().Inset(kThinBevel.width, kThinBevel.height),
       {Across(kCellUnits.width) + 2 * kBevelWidth, Down(kCellUnits.height) + 2 * kBevelHeight});
 
   const platform::Size cell = CellRect(0).GetSize();

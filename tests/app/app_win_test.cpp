@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "app/window_progress.h"
 #include "platform/system/folders.h"
 #include "resources/dialogs/bars.h"
 #include "support/app/app_test.h"
+#include "views/prefs.h"
+#include "wind/bitmap_button.h"
 
 namespace varnolt {
 namespace {
@@ -47,6 +50,47 @@ TEST(Main, ACommandTakesTheSplashAway) {
   });
   driver.OnRunning([] {});
   Main(0, nullptr);
+}
+
+TEST(Main, AResizeTakesTheSplashAwayOnlyOnceTheIntroductionIsOver) {
+  const TempHome home;
+  platform::Driver driver;
+  driver.OnDialog([&](DialogDriver& introduction) {
+    driver.Resize(platform::TaskWindow(), {900, 700});
+    EXPECT_TRUE(driver.Splash());
+    introduction.Cancel();
+  });
+  driver.OnRunning([&] {
+    driver.Resize(platform::TaskWindow(), {800, 600});
+    EXPECT_FALSE(driver.Splash());
+  });
+  Main(0, nullptr);
+}
+
+TEST(Main, TheFramesFirstSizeTakesTheSplashAwayWithTheIntroduction) {
+  const TempHome home;
+  platform::Driver driver;
+  driver.AnswerDialog(kCancelButton);
+  driver.OnRunning([&] { EXPECT_FALSE(driver.Splash()); });
+  Main(0, nullptr);
+}
+
+TEST(Main, TheApplicationTakesAnOpenFrameWithIt) {
+  const TempHome home;
+  platform::Driver driver;
+  driver.AnswerDialog(kCancelButton);
+  Main(0, nullptr);
+  EXPECT_FALSE(platform::TaskWindow());
+  EXPECT_EQ(WindowAllocator::LiveCount(), 0);
+}
+
+TEST_F(AppTest, RemembersTheFramesLastOrdinaryRectangle) {
+  app.Move({100, 100, 900, 700});
+  driver.Settle();
+  const Rect ordinary = app.GetOuterRect();
+  driver.Maximize(app.GetWindow());
+  ASSERT_NE(app.GetOuterRect(), ordinary);
+  EXPECT_EQ(ThePrefs.lastFrameRect, ordinary);
 }
 
 TEST_F(AppTest, StartsWithThreeUnmodifiedSamplesAndThenRestsWithoutATimer) {
@@ -111,6 +155,69 @@ TEST_F(AppTest, TheToolsMenuAndTheShelfShowTheSameLatchedKinds) {
   EXPECT_TRUE(driver.IsMenuChecked(Command::OccurrenceZeroOrMore));
   EXPECT_TRUE(driver.IsMenuChecked(Command::ObjectTerminal));
   EXPECT_FALSE(driver.IsMenuChecked(Command::ObjectSelection));
+}
+
+TEST_F(AppTest, TheShelfsConnectorsLieAsTheFrontTreeDoes) {
+  const auto glyph = [&] {
+    return ControlOfDialogItem<BitmapButton>(app.Shelf()->GetWindow(), shelf_item::kOrdered)
+        ->Bitmap();
+  };
+  driver.PickMenu(Command::VerticalTree);
+  EXPECT_EQ(glyph(), PictureId::OrderedVertical);
+  Activate(ManualView());
+  EXPECT_EQ(glyph(), PictureId::OrderedHorizontal);
+  driver.Press(Key::Escape);
+  EXPECT_EQ(glyph(), PictureId::OrderedVertical);
+}
+
+TEST_F(AppTest, OnlyKnownNoticesReachTheStatusLine) {
+  app.ShowRedefinitionNotice(RedefinitionNotice::ContentDropped, false);
+  EXPECT_EQ(Status(), "Redefinition(s) ignored.");
+  app.ShowRedefinitionNotice(RedefinitionNotice::DefinitionRefused, true);
+  app.ShowRedefinitionNotice(RedefinitionNotice::None, false);
+  app.SetStatus(StringId::None, false);
+  EXPECT_EQ(Status(), "Attempted redefinition ignored.");
+  EXPECT_TRUE(app.StatusBar()->IsHighlighted());
+}
+
+TEST_F(AppTest, APumpHoldsTheMouseAndTheStatusLineUntilItEnds) {
+  const platform::Window view = MemoView().GetWindow();
+  const platform::Cursor before = platform::GetCursor(view);
+  app.StatusBar()->SetText("below");
+
+  WindowProgress progress(view, app.StatusBar());
+  progress.BeginBusy();
+  progress.ShowBusyCursor(18);
+  progress.BeginGauge();
+  progress.SetGauge(50, /*troubled=*/true);
+  EXPECT_EQ(platform::GetCursor(view), ToPlatform(CursorId::BusyLast));
+  EXPECT_TRUE(app.StatusBar()->IsHighlighted());
+  driver.Press(Key::Escape);
+  ASSERT_TRUE(platform::IsOpen(view));
+
+  progress.EndBusy();
+  progress.EndGauge();
+  EXPECT_EQ(platform::GetCursor(view), before);
+  EXPECT_FALSE(platform::MouseTrapper());
+  EXPECT_EQ(Status(), "below");
+}
+
+TEST_F(AppTest, DropsAreTakenOnAnyMonitor) {
+  const std::unique_ptr<ShadowNode> item = app.NewShelfItem();
+  const platform::Window trash = ShelfItem(shelf_item::kTrashCan);
+  const int screenWidth = platform::GetClientRect(platform::ScreenWindow()).Width();
+  for (const int left : {100, screenWidth + 100, -1000}) {
+    app.Move({left, 100, left + 900, 700});
+    driver.Settle();
+    const platform::Point middle = platform::GetClientRect(trash).Center();
+    const Point point =
+        FromPlatform(platform::TranslatePoint(trash, platform::ScreenWindow(), middle));
+
+    app.BeginDrag(*item, nullptr, /*move=*/false);
+    EXPECT_EQ(app.DragOver({left - 50, point.V()}), CursorId::None) << left;
+    EXPECT_EQ(app.DragOver(point), CursorId::DropHere) << left;
+    EXPECT_TRUE(app.Drop(/*accepted=*/true, nullptr)) << left;
+  }
 }
 
 TEST_F(AppTest, HelpCommandsNameTheirTopics) {

@@ -63,6 +63,12 @@ TEST_F(SubtreeClipboardTest, TakesAtMostFiveHundredNodes) {
   EXPECT_EQ(Block(), before);
 }
 
+TEST_F(SubtreeClipboardTest, SaysSoWhenTheClipboardIsInUse) {
+  const platform::Clipboard inUse;
+  EXPECT_EQ(Copy(NodeIn(*model, "doc", "c")).error, StringId::ClipboardNotOpened);
+  EXPECT_EQ(clipboard.Paste(nullptr).error, StringId::ClipboardNotOpened);
+}
+
 TEST_F(SubtreeClipboardTest, RefusesADamagedBlock) {
   ASSERT_TRUE(Copy(NodeIn(*model, "doc", "(a, b)")).copied);
   const Bytes good = Block();

@@ -148,7 +148,7 @@ TEST_F(FrameTest, TheBackgroundIsTiledUntilItIsTakenAway) {
   const std::size_t plain = shades();
   frame.SetBackground(PictureId::Background);
   EXPECT_GT(shades(), plain);
-  frame.SetBackground(PictureId::None);
+  FrameTaskWin::ResetBackground();
   EXPECT_EQ(shades(), plain);
 }
 

@@ -68,15 +68,10 @@ TEST_F(PaintingTest, EveryPictureAndCursorCanBeDrawn) {
 }
 
 TEST(BusyCursorTest, TurnsThroughNineteenFrames) {
-  int frames = 0;
-  CursorId frame = CursorId::BusyFirst;
-  do {
-    const CursorId next = NextBusyCursor(frame);
-    EXPECT_NE(CursorOf(next).svg, CursorOf(frame).svg);
-    frame = next;
-    ++frames;
-  } while (frame != CursorId::BusyFirst);
-  EXPECT_EQ(frames, 19);
+  for (int frame = 0; frame < 19; ++frame) {
+    EXPECT_NE(CursorOf(BusyCursor(frame + 1)).svg, CursorOf(BusyCursor(frame)).svg);
+  }
+  EXPECT_EQ(BusyCursor(19), CursorId::BusyFirst);
 }
 
 }  // namespace

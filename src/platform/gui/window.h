@@ -35,7 +35,7 @@ struct WindowSpec {
 Window CreateWindow(const WindowSpec& spec, EventHandler handler, std::any appData = {});
 
 // A frameless picture in the middle of the screen, above everything. It may be made before Run.
-// Dialogs that open meanwhile keep their buttons clear of it.
+// A dialog that opens meanwhile goes below it, and lifts it if there is no room there.
 Window CreateSplash(Picture picture);
 
 // Closes the dialogs, documents and bars that the window owns, then sends it Destroy. It may be

@@ -35,8 +35,7 @@ DialogTemplate Welcome() {
       DialogId::IntroductionFirst, "Welcome to VARNOLT",
       Prose("VARNOLT draws an SGML document type definition as trees. Three samples are open: a "
             "technical manual, a vehicle service manual and a company memorandum."),
-      Prose("Change them as you like. Models are not saved: whatever you make is gone when its "
-            "window closes."));
+      Prose("Change them as you like. Models are not saved: once closed, they are gone."));
 }
 
 DialogTemplate Symbols() {

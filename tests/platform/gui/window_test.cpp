@@ -298,6 +298,20 @@ TEST_F(WindowTest, TheSplashIsCentredAndDialogsKeepClearOfIt) {
   Note("Welcome");
 }
 
+TEST_F(WindowTest, TheSplashGivesWayToADialogThatHasNoRoomBelowIt) {
+  const Rect screen = GetClientRect(ScreenWindow());
+  MoveWindow(TaskWindow(), screen.Inset(200, 200));
+  const Window splash = CreateSplash(kRedSquare);
+  driver.OnDialog([&](DialogDriver& dialog) {
+    const Rect place = GetOuterRect(dialog.GetWindow());
+    EXPECT_GT(place.Height(), screen.Height() / 2);
+    EXPECT_LE(place.bottom, screen.bottom);
+    EXPECT_GT(place.top, GetOuterRect(splash).bottom);
+    dialog.Ok();
+  });
+  Note("Tall" + std::string(50, '\n') + "note");
+}
+
 TEST_F(WindowTest, TheClipboardCarriesBytesAndOpensOnce) {
   const std::vector<std::uint8_t> bytes{0, 255, 13, 10, 0};
   const Clipboard clipboard;

@@ -1,5 +1,6 @@
 #include "platform/gui/application.h"
 
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -40,6 +41,9 @@ bool quitAgreed = false;
 void Connect(std::string program) {
   QApplication::setDesktopSettingsAware(false);
   display = new Display(std::move(program));
+  // Qt has just taken on the user's locale, in which "pm" may be empty and 0.5 may be "0,5".
+  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_TIME, "C");
   QApplication::setQuitOnLastWindowClosed(false);
   ApplyLook();
   RouteInput();

@@ -21,8 +21,9 @@ namespace {
 constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowCloseButtonHint;
-// Room for a caption that the window manager has yet to add.
-constexpr int kCaptionAllowance = 36;
+// Room for the caption and the border that the window manager has yet to add.
+constexpr int kCaptionAllowance = 40;
+constexpr int kBorderAllowance = 6;
 
 Window NewestOf(WindowType type) {
   Window newest;
@@ -36,6 +37,13 @@ Window NewestOf(WindowType type) {
 Window OwnerFor(Modality modality) {
   const Window modal = modality == Modality::Modal ? TopModalDialog() : Window{};
   return modal ? modal : TaskWindow();
+}
+
+// The splash stays above everything, so on a low screen it must give way.
+void LiftClear(QWidget& splash, const QRect& dialog, const QRect& screen) {
+  const QRect framed = dialog.adjusted(0, -kCaptionAllowance, 0, 0);
+  if (!splash.geometry().intersects(framed)) return;
+  splash.move(splash.x(), std::max(framed.top() - splash.height(), screen.top()));
 }
 
 // Null unless the control is a push button that the user could press.
@@ -157,14 +165,14 @@ void DialogPeer::Place() {
   const QRect screen = (owner ? owner : Widget())->screen()->availableGeometry();
   QRect place = Widget()->rect();
   place.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : screen.center());
-  if (const Window splash = NewestOf(WindowType::Splash)) {
-    place.moveTop(GetOuterRect(splash).bottom + kCaptionAllowance);
-  }
+  const Peer* splash = FindPeer(NewestOf(WindowType::Splash));
+  if (splash) place.moveTop(splash->OuterRect().bottom + kCaptionAllowance);
   place.moveRight(std::min(place.right(), screen.right()));
-  place.moveBottom(std::min(place.bottom(), screen.bottom() - kCaptionAllowance));
+  place.moveBottom(std::min(place.bottom(), screen.bottom() - kBorderAllowance));
   place.moveLeft(std::max(place.left(), screen.left()));
   place.moveTop(std::max(place.top(), screen.top() + kCaptionAllowance));
   Widget()->setGeometry(place);
+  if (splash) LiftClear(*splash->Widget(), place, screen);
 }
 
 void DialogPeer::FocusFirstControl() {

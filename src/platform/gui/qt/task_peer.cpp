@@ -1,7 +1,6 @@
 #include "platform/gui/qt/task_peer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -28,9 +27,9 @@ Window currentTask;
 bool Matches(KeyStroke accelerator, KeyStroke pressed) {
   const auto folded = [](KeyStroke stroke) {
     if (stroke.key <= Key::Space || stroke.key >= Key::Delete) return stroke;
-    const int character = static_cast<int>(stroke.key);
-    if (!std::isalpha(character)) stroke.shift = false;
-    stroke.key = static_cast<Key>(std::toupper(character));
+    const QChar character(static_cast<int>(stroke.key));  // the same in every locale
+    if (!character.isLetter()) stroke.shift = false;
+    stroke.key = static_cast<Key>(character.toUpper().unicode());
     return stroke;
   };
   return folded(accelerator) == folded(pressed);
