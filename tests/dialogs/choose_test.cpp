@@ -121,6 +121,21 @@ TEST_F(ChooseTest, ATerminalTakesOnlyTheTypesThatFitItsPlace) {
   EXPECT_EQ(Content("a"), "#PCDATA +(b)");
 }
 
+TEST_F(ChooseTest, ATerminalTypeThatTheModelRefusesIsReported) {
+  const auto model = ModelOf({{"a", "ANY +(b)"}});
+  Expect(DialogId::ChooseTerminal, [&](DialogDriver& dialog) {
+    platform::EnableWindow(dialog.Control(kEmpty), true);
+    dialog.Click(kEmpty);
+    driver.OnDialog([](DialogDriver& note) {
+      EXPECT_EQ(note.Message(), "Cannot change type");
+      note.Ok();
+    });
+    dialog.Ok();
+  });
+  ChooseForSelection(*model, *NodeIn(*model, "a", "ANY"));
+  EXPECT_EQ(ContentOf(*model, "a"), "ANY +(b)");
+}
+
 TEST_F(ChooseTest, NodesWithNothingToChooseOnlyBeep) {
   const auto model = ModelOf({{"doc", "(a, +) +(b)"}});
   driver.TakeBeeps();
@@ -144,6 +159,7 @@ TEST_F(ChooseTest, ATerminalTypeMustBeChosen) {
   ModelNode node(NodeKind::Undefined);
   Expect(DialogId::ChooseTerminal, [](DialogDriver& dialog) {
     dialog.Ok();
+    ASSERT_TRUE(dialog.IsOpen());
     dialog.Click(kRcdata);
     dialog.Ok();
   });

@@ -68,6 +68,7 @@ TEST_F(EditElementTest, OmittedTagsChangeOnOkAndUndoLeavesThem) {
       dialog.Click(button);
     });
   }
+  ASSERT_TRUE(Memo().Journal().CanUndo());
   Undo();
   EXPECT_EQ(Defined("from").OmitTagFlags(), kOmitStartTag);
 }
@@ -77,9 +78,41 @@ TEST_F(EditElementTest, ANamedGroupIsEditedWithoutItsPercentSign) {
   Work(Command::EditElement, DialogId::EditNamedGroup, [](DialogDriver& dialog) {
     EXPECT_EQ(dialog.Text(kName), "dateprt");
     dialog.SetText(kName, "date");
+    dialog.SetText(kTitle, "Any date");
     dialog.Ok();
   });
   EXPECT_EQ(Content("date"), "%date");
+  EXPECT_EQ(Defined("%date").Title(), "Any date");
+}
+
+// Find/Replace makes names that are longer than the other dialogs' fields.
+TEST_F(EditElementTest, ANameTooLongForItsFieldStaysWholeWhileItIsUntouched) {
+  const std::string name(80, 'n');
+  Model& model = Open(ModelOf({{"doc", "(a, b)"}})).Model();
+  model.RetargetElementReference(NodeIn(model, "doc", "a"), name);
+  model.SetName(name);
+  driver.PickMenu(Command::ExpandAll);
+  const auto accept = [](DialogDriver& dialog) { dialog.Ok(); };
+  const auto browse = [&](DialogDriver& dialog) {
+    Expect(DialogId::BrowseElements,
+           [&](DialogDriver& browser) { browser.DoubleClickRow(browse_item::kNames, name); });
+    dialog.Click(common_item::kBrowse);
+    if (dialog.IsOpen()) dialog.Ok();
+  };
+
+  Pick("doc", name);
+  Edit(accept);
+  ASSERT_NE(model.FindDefinition(name), nullptr);
+  EXPECT_EQ(Defined(name).Title(), name);
+  Work(Command::Choose, DialogId::ChooseElement, accept);
+  Pick("doc", "b");
+  Work(Command::Choose, DialogId::ChooseElement, browse);
+  EXPECT_EQ(Content("doc"), "(" + name + ", " + name + ")");
+
+  Work(Command::EditModel, DialogId::Model, browse);
+  Work(Command::EditModel, DialogId::Model, accept);
+  EXPECT_EQ(model.GetRootName(), name);
+  EXPECT_EQ(model.Name(), name);
 }
 
 TEST_F(EditElementTest, AReadOnlyDefinitionCanOnlyBeRead) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "editing_test.h"
 #include "platform/gui/application.h"
 
@@ -137,6 +139,53 @@ TEST_F(FindReplaceTest, TheSearchFollowsTheTreesThatReplacingRearranges) {
   Pick("a", "c");
   EXPECT_EQ(ReplaceAll("a", "top"), "Replace operation complete.");
   EXPECT_EQ(Front().Model().CountReferences(&Defined("a")).total, 0);
+}
+
+TEST_F(FindReplaceTest, ContentThatAReplacementMovesIsStillSearchedOnce) {
+  Open(ModelOf({{"doc", "(a, b)"}, {"a", "(x)"}, {"b", "(x)"}, {"top", "(x)"}}));
+  Search([&](DialogDriver& dialog) {
+    Try(dialog, kFindNext, "a", "");
+    Try(dialog, kReplace, "a", "top");
+    dialog.SetText(kFindText, "x");
+    for (const char* holder : {"top", "b", "a", "top"}) {
+      dialog.Click(kFindNext);
+      EXPECT_EQ(Holder(), holder);
+    }
+    dialog.Cancel();
+  });
+}
+
+// Cycles make and unmake roots that the replaced reference has nothing to do with.
+TEST_F(FindReplaceTest, ReplaceAllMissesNothingAmongCycles) {
+  const std::array names{"doc", "a", "b", "c", "d", "top"};
+  Open(ModelOf({{"doc", "(a, b)"},
+                {"a", "(b, a?)"},
+                {"b", "(doc?)"},
+                {"c", "(d, a)"},
+                {"d", "(c?, b)"},
+                {"top", "(a, b, top?)"}}));
+  const Model& model = Front().Model();
+  for (const std::string_view find : names) {
+    for (const std::string_view with : names) {
+      if (find == with) continue;
+      ReplaceAll(find, with);
+      EXPECT_EQ(model.CountReferences(&Defined(find)).total, 0) << find << " by " << with;
+      while (model.Journal().CanUndo()) Undo();
+    }
+  }
+}
+
+TEST_F(FindReplaceTest, TheSharedMnemonicReachesTheScope) {
+  Search([](DialogDriver& dialog) {
+    for (int presses = 0; presses < 2 && dialog.FocusedId() != kNamedGroups; ++presses) {
+      dialog.Press(Alt('N'));
+    }
+    dialog.Type(" ");
+    EXPECT_TRUE(dialog.IsChecked(kNamedGroups));
+    dialog.Press(Alt('N'));
+    EXPECT_EQ(dialog.FocusedId(), kFindText);
+    dialog.Cancel();
+  });
 }
 
 TEST_F(FindReplaceTest, NamedGroupsAreReplacedOneByOne) {

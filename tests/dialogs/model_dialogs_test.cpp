@@ -12,14 +12,15 @@ using testing::ElementsAre;
 
 using ModelDialogsTest = EditingTest;
 
-// Holds a figure and a paragraph, and counts the models that it is given.
+// Holds a figure and a paragraph, lists an element that it has lost, and counts the models that it
+// is given.
 class Library : public FakeDatabase {
  public:
   std::vector<Entry> Definitions(NodeCategory /*category*/) const override {
-    return {{"para", "Paragraph"}, {"figure", "Figure"}};
+    return {{"para", "Paragraph"}, {"figure", "Figure"}, {"lost", "Lost"}};
   }
   bool FetchDefinition(std::string_view name, Model& into) const override {
-    return Define(into, name, "(caption)") != nullptr;
+    return name != "lost" && Define(into, name, "(caption)") != nullptr;
   }
   bool SaveModel(const Model& /*model*/) override { return ++saved > 0; }
 
@@ -98,15 +99,31 @@ TEST_F(ModelDialogsTest, AShortListIsSortedWithoutCaseAndStaysPut) {
 }
 
 TEST_F(ModelDialogsTest, ADatabaseOffersWhatTheModelLacks) {
-  Expect(DialogId::BrowseElements, [](DialogDriver& dialog) {
+  Expect(DialogId::BrowseElements, [&](DialogDriver& dialog) {
     dialog.Click(common_item::kDatabase);
     EXPECT_EQ(dialog.Text(common_item::kDatabase), "Model");
-    EXPECT_THAT(dialog.Rows(kNames), ElementsAre("figure"));
-    dialog.Ok();
+    EXPECT_THAT(dialog.Rows(kNames), ElementsAre("figure", "lost"));
+    driver.TakeBeeps();
+    dialog.DoubleClickRow(kNames, "lost");
+    ASSERT_TRUE(dialog.IsOpen());
+    EXPECT_EQ(driver.TakeBeeps(), 1);
+    EXPECT_FALSE(Memo().IsModified());
+    dialog.DoubleClickRow(kNames, "figure");
   });
   const Library library;
-  RunDialog<BrowseElementsDlg>(Memo(), NodeCategory::Element, &library);
+  EXPECT_EQ(BrowseElementsDlg(Memo(), NodeCategory::Element, &library).Pick(), "figure");
   EXPECT_EQ(Content("figure"), "(caption)");
+}
+
+TEST_F(ModelDialogsTest, OnlyABrowserThatCannotBeMadeSaysSo) {
+  app.StatusBar()->ClearMessage();
+  ExpectAndAnswer(DialogId::BrowseElements, kCancelButton);
+  BrowseElements(Memo(), NodeCategory::Element);
+  EXPECT_EQ(Status(), "");
+
+  BrowseElementsDlg withoutTemplate(Memo(), NodeCategory::Element, nullptr, DialogId{});
+  EXPECT_EQ(withoutTemplate.Pick(), std::nullopt);
+  EXPECT_EQ(Status(), "Can't show dialog.");
 }
 
 TEST_F(ModelDialogsTest, OnlyNoClosesAModifiedModel) {
@@ -116,6 +133,7 @@ TEST_F(ModelDialogsTest, OnlyNoClosesAModifiedModel) {
     EXPECT_EQ(dialog.Text(save_item::kPath), "");
     EXPECT_FALSE(dialog.IsEnabled(save_item::kToDatabase));
     dialog.Ok();
+    ASSERT_TRUE(dialog.IsOpen());
     dialog.ClickCloseBox();
   });
   EXPECT_EQ(app.DocWindowCount(), 3);
@@ -124,6 +142,7 @@ TEST_F(ModelDialogsTest, OnlyNoClosesAModifiedModel) {
   Work(Command::CloseWindow, DialogId::SaveChanges, [](DialogDriver& dialog) {
     EXPECT_TRUE(dialog.IsChecked(save_item::kToDatabase));
     dialog.Ok();
+    ASSERT_TRUE(dialog.IsOpen());
     dialog.Click(kNoButton);
   });
   EXPECT_EQ(app.DocWindowCount(), 2);

@@ -1,5 +1,7 @@
 #include "resources/dialogs/preferences.h"
 
+#include <set>
+
 #include "dialogs/preferences/page_margins.h"
 #include "dialogs/preferences/tree_spacing_dlg.h"
 #include "editing_test.h"
@@ -45,9 +47,11 @@ class PreferencesTest : public EditingTest {
 
 TEST_F(PreferencesTest, OkReachesTheShelfTheOpenViewsAndNewModels) {
   const int heightBefore = ManualView().NodeHeight();
+  const PrefsRecord before = ThePrefs;
   Edit([&](DialogDriver& dialog) {
     EXPECT_EQ(dialog.Text(kLeftMargin), "0.50");
     ChangeMuch(dialog);
+    for (const int id : {kMaximizeFrame, kMaximizeViews, kFullView}) dialog.Click(id);
     ThePrefs.customColors[3] = kWine.Rgb();  // as the colour dialog stores one
     dialog.Ok();
   });
@@ -57,6 +61,9 @@ TEST_F(PreferencesTest, OkReachesTheShelfTheOpenViewsAndNewModels) {
   EXPECT_EQ(GetTreeColor(TreeColor::Text), kWine);
   EXPECT_EQ(ThePrefs.customColors[3], kWine.Rgb());
   EXPECT_EQ(ThePrefs.topMargin, 1.25F);
+  EXPECT_NE(ThePrefs.maximizeFrame, before.maximizeFrame);
+  EXPECT_NE(ThePrefs.maximizeNewViews, before.maximizeNewViews);
+  EXPECT_NE(ThePrefs.fullView, before.fullView);
 
   driver.PickMenu(Command::New);
   EXPECT_EQ(Front().Orientation(), ViewType::VerticalTree);
@@ -106,6 +113,34 @@ TEST_F(PreferencesTest, SizesAndMarginsMustMakeSense) {
   });
   EXPECT_EQ(MarginFault(7.5F, 5.0F), StringId::None);
   EXPECT_EQ(MarginFault(0.5F, 0.5F, {.dotsPerInch = 0}), StringId::CheckPrinter);
+}
+
+TEST_F(PreferencesTest, ASharedMnemonicLeadsToItsControlsInTurn) {
+  Edit([](DialogDriver& dialog) {
+    const auto reachedBy = [&dialog](char letter) {
+      dialog.Press(Alt(letter));
+      const int first = dialog.FocusedId();
+      dialog.Press(Alt(letter));
+      return std::set{first, dialog.FocusedId()};
+    };
+    EXPECT_EQ(reachedBy('L'), (std::set{kLargeShelf, kLeftMargin}));
+    dialog.Click(kVerticalTree);
+    EXPECT_EQ(reachedBy('H'), (std::set{kHorizontalTree, kHelpButton}));
+    dialog.Cancel();
+  });
+}
+
+TEST_F(PreferencesTest, TheControlsThatTheTemplateLacksWouldWork) {
+  Edit([&](DialogDriver& dialog) {
+    ExpectAndAnswer(DialogId::TreeSpacing, kCancelButton);
+    for (const int id : {kTreeSpacing, kIndentedList, kSavePreferences}) {
+      platform::DispatchEvent(dialog.GetWindow(), {.type = platform::EventType::Control, .id = id});
+    }
+    EXPECT_FALSE(dialog.IsChecked(kHorizontalTree));
+    dialog.Ok();
+  });
+  EXPECT_EQ(ThePrefs.newViewType, ViewType::IndentedList);
+  EXPECT_TRUE(ThePrefs.savePreferences);
 }
 
 TEST_F(PreferencesTest, TheColorCommandRepaintsTheViews) {

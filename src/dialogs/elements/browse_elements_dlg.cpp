@@ -12,12 +12,19 @@ namespace varnolt {
 using namespace browse_item;
 using common_item::kDatabase;
 
-BrowseElementsDlg::BrowseElementsDlg(Model& model, NodeCategory category, const Database* database)
-    : DataDlgWin(DialogId::BrowseElements),
+BrowseElementsDlg::BrowseElementsDlg(Model& model, NodeCategory category, const Database* database,
+                                     DialogId templateId)
+    : DataDlgWin(templateId),
       model_(model),
       category_(category),
       database_(database),
       lists_(*this, kNames, kTitles, kScrollBar, kVisibleRows) {}
+
+std::optional<String> BrowseElementsDlg::Pick() {
+  if (Run() == EndCode::Ok) return choice_;
+  if (!IsCreated()) TheApp().SetStatus(StringId::CannotShowDialog, true);
+  return std::nullopt;
+}
 
 void BrowseElementsDlg::Init() {
   const bool elements = category_ == NodeCategory::Element;
@@ -91,10 +98,7 @@ bool BrowseElementsDlg::FetchFromDatabase(std::string_view name) {
 }
 
 std::optional<String> BrowseElements(Model& model, NodeCategory category) {
-  BrowseElementsDlg dialog(model, category, TheApp().Database());
-  if (dialog.Run() == EndCode::Ok) return dialog.Choice();
-  if (!dialog.IsCreated()) TheApp().SetStatus(StringId::CannotShowDialog, true);
-  return std::nullopt;
+  return BrowseElementsDlg(model, category, TheApp().Database()).Pick();
 }
 
 }  // namespace varnolt

@@ -13,10 +13,11 @@ namespace varnolt {
 // With a database it can list instead those of the database that the model has yet to define.
 class BrowseElementsDlg : public DataDlgWin {
  public:
-  BrowseElementsDlg(Model& model, NodeCategory category, const Database* database);
+  BrowseElementsDlg(Model& model, NodeCategory category, const Database* database,
+                    DialogId templateId = DialogId::BrowseElements);
 
-  // After OK. A named group's name comes without its "%".
-  const String& Choice() const { return choice_; }
+  // Runs the dialog, and returns the name picked, if any: a named group's without its "%".
+  std::optional<String> Pick();
 
  private:
   void Init() override;
@@ -38,7 +39,7 @@ class BrowseElementsDlg : public DataDlgWin {
   String choice_;
 };
 
-// Runs the dialog with the application's database. Returns the choice, if one was made.
+// Has one picked, with the application's database.
 std::optional<String> BrowseElements(Model& model, NodeCategory category);
 
 }  // namespace varnolt

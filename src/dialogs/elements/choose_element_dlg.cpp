@@ -5,7 +5,6 @@
 #include "dialogs/elements/edit_element_dlg.h"
 #include "framework/valid_name.h"
 #include "resources/dialogs/common.h"
-#include "views/app_services.h"
 
 namespace varnolt {
 namespace {
@@ -25,7 +24,7 @@ ChooseElementDlg::ChooseElementDlg(Model& model, ModelNode& node)
 
 void ChooseElementDlg::Init() {
   if (const ElementNode* target = reference_.Definition()) {
-    name_.Set(WithoutGroupPrefix(target->Name()));
+    OfferName(WithoutGroupPrefix(target->Name()));
   }
   if (GetReadOnlyState(&reference_) == ReadOnlyState::DefinitionOnly) {
     nameField_.Disable();
@@ -33,6 +32,11 @@ void ChooseElementDlg::Init() {
   }
   const ModelNode* parent = reference_.Parent();
   if (parent && parent->Category() == NodeCategory::Exception) OfferOnlyOne();
+}
+
+void ChooseElementDlg::OfferName(std::string_view name) {
+  offeredName_ = name;
+  name_.Set(name);
 }
 
 void ChooseElementDlg::OfferOnlyOne() {
@@ -43,18 +47,14 @@ void ChooseElementDlg::OfferOnlyOne() {
 void ChooseElementDlg::Command(int id) {
   if (id != common_item::kBrowse) return;
   if (const std::optional<String> name = BrowseElements(model_, category_)) {
-    name_.Set(*name);
+    OfferName(*name);
     ResDlgWin::OnControl(kOkButton, {});
   }
 }
 
 bool ChooseElementDlg::Validate() {
   nameField_.Store();
-  if (name_.Text().IsEmpty()) {
-    TheApp().SetStatus(StringId::ElementNameRequired, true);
-    PutCaretAtStart(nameField_);
-    return false;
-  }
+  if (name_.Text().IsEmpty()) return RefuseQuietly(StringId::ElementNameRequired, nameField_);
   if (!IsValidName(name_.Text())) return Refuse(StringId::InvalidNameToReplace);
   return model_.FindDefinition(ChosenName()) || CreateDefinition();
 }

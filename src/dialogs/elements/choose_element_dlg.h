@@ -19,15 +19,17 @@ class ChooseElementDlg : public DataDlgWin {
   bool Validate() override;
   void End(EndCode code) override;
 
+  void OfferName(std::string_view name);
   void OfferOnlyOne();
   // Has the user complete a new definition. Cancelling takes it away again.
   bool CreateDefinition();
-  String ChosenName() const { return FullName(category_, name_.Text()); }
+  String ChosenName() const { return FullName(category_, EditedText(name_, offeredName_)); }
 
   Model& model_;
   ModelNode& node_;
   ModelNode& reference_;
   NodeCategory category_;
+  String offeredName_;  // whole, where the field may cut it
 
   StringValue name_{Values(), kLongestName};
   TextBinding nameField_{name_, element_item::kName};

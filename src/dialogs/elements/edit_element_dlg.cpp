@@ -88,14 +88,14 @@ void EditElementDlg::End(EndCode code) {
 }
 
 bool EditElementDlg::Rename(bool checkOnly) {
-  return model_.RenameElement(&definition_, FullName(definition_.Category(), name_.Text()),
-                              checkOnly);
+  const String name = EditedText(name_, WithoutGroupPrefix(definition_.Name()));
+  return model_.RenameElement(&definition_, FullName(definition_.Category(), name), checkOnly);
 }
 
 bool EditElementDlg::Retitle(bool checkOnly) {
-  return definition_.IsNamedGroup()
-             ? model_.RetitleNamedGroup(&definition_, title_.Text(), checkOnly)
-             : model_.RetitleElement(&definition_, title_.Text(), checkOnly);
+  const String title = EditedText(title_, definition_.Title());
+  return definition_.IsNamedGroup() ? model_.RetitleNamedGroup(&definition_, title, checkOnly)
+                                    : model_.RetitleElement(&definition_, title, checkOnly);
 }
 
 }  // namespace varnolt

@@ -57,13 +57,15 @@ bool ReferenceFinder::ReplaceCurrent(std::string_view name) {
   if (holdsSelection) savedSelection_ = currentItem_;
   savedMarks_.clear();
   savedElided_.clear();
-  RefreshMirror();
+  FollowReplacement();
   return true;
 }
 
-void ReferenceFinder::RefreshMirror() {
-  if (!mirror_.HasContent(*current_) && mirror_.HasRootsOf(view_)) return;
-  mirror_ = SearchMirror(view_);
+void ReferenceFinder::FollowReplacement() {
+  const bool pruned = mirror_.PruneMirrorBelow(*current_);
+  const bool dropped = mirror_.DropMirrorRoots(view_);
+  if (!pruned && !dropped) return;
+  mirror_.RefreshMirror(view_);
   if (currentItem_ && !mirror_.PathTo(*current_).IsEmpty()) return;
 
   // Its whole tree has become the content of a reference.

@@ -37,7 +37,7 @@ class ReferenceFinder {
   ViewNode* OpenPathTo(const ModelNode& node);
   void CloseOpened();
   void ShowAtFullSize(const ViewNode& item);
-  void RefreshMirror();
+  void FollowReplacement();
 
   ViewPort& view_;
   SearchMirror mirror_;

@@ -1,5 +1,6 @@
 #include "dialogs/find/search_mirror.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include <queue>
@@ -8,13 +9,39 @@
 
 namespace varnolt {
 
-SearchMirror::SearchMirror(const TreeWin& view) {
-  ShadowNode* last = nullptr;
-  for (const ViewNode* root : view.RootViewNodes()) last = Append(*top_, last, *root->ModelNode());
+void SearchMirror::RefreshMirror(const TreeWin& view) {
+  ShadowNode* last = top_->LastChild();
+  for (const ViewNode* root : view.RootViewNodes()) {
+    if (!Find(root->ModelNode())) last = Append(*top_, last, *root->ModelNode());
+  }
 
   if (const ViewNode* selection = view.SelectedNode()) AddShownContent(RootOf(*selection));
   for (const ViewNode* root : view.RootViewNodes()) AddShownContent(*root);
   AddRemainingContent();
+}
+
+bool SearchMirror::PruneMirrorBelow(const ModelNode& node) {
+  ShadowNode* place = Find(&node);
+  if (!place || !place->FirstChild()) return false;
+  while (ShadowNode* child = place->FirstChild()) Remove(*child);
+  return true;
+}
+
+bool SearchMirror::DropMirrorRoots(const TreeWin& view) {
+  std::unordered_set<const ModelNode*> roots;
+  for (const ViewNode* root : view.RootViewNodes()) roots.insert(root->ModelNode());
+
+  PtrList<ShadowNode> stale;
+  for (ShadowNode* own : top_->Children()) {
+    if (!roots.contains(own->ModelNode())) stale.Append(own);
+  }
+  for (ShadowNode* own : stale) Remove(*own);
+  return !stale.IsEmpty();
+}
+
+void SearchMirror::Remove(ShadowNode& place) {
+  const std::unique_ptr<ShadowNode> gone = place.Detach();
+  for (const ShadowNode* below : gone->Subtree()) index_.Remove(index_.Find(below->ModelNode()));
 }
 
 ShadowNode* SearchMirror::Append(ShadowNode& parent, ShadowNode* last, ModelNode& node) {
@@ -67,20 +94,6 @@ PtrList<ModelNode> SearchMirror::PathTo(const ModelNode& node) const {
     path.InsertAt(0, place->ModelNode());
   }
   return path;
-}
-
-bool SearchMirror::HasContent(const ModelNode& node) const {
-  const ShadowNode* place = Find(&node);
-  return place && place->FirstChild();
-}
-
-bool SearchMirror::HasRootsOf(const TreeWin& view) const {
-  const ShadowNode* own = top_->FirstChild();
-  for (const ViewNode* root : view.RootViewNodes()) {
-    if (!own || own->ModelNode() != root->ModelNode()) return false;
-    own = own->NextSibling();
-  }
-  return own == nullptr;
 }
 
 }  // namespace varnolt

@@ -13,8 +13,14 @@ namespace varnolt {
 // from the reference to it that is nearest to a root. It holds on to no view item.
 class SearchMirror {
  public:
-  // Content that is open in several trees counts as part of the selection's.
-  explicit SearchMirror(const TreeWin& view);
+  explicit SearchMirror(const TreeWin& view) { RefreshMirror(view); }
+
+  // Adds the trees and the content that it lacks; new trees come last. Content that is open in
+  // several trees counts as part of the selection's.
+  void RefreshMirror(const TreeWin& view);
+  // These return whether they took anything out, which RefreshMirror then finds a new place for.
+  bool PruneMirrorBelow(const ModelNode& node);
+  bool DropMirrorRoots(const TreeWin& view);  // those that the view no longer has
 
   // Null for a view without trees.
   ModelNode* First() const;
@@ -22,13 +28,11 @@ class SearchMirror {
   ModelNode* Next(const ModelNode& node) const;
   // From a root's definition down to the node.
   PtrList<ModelNode> PathTo(const ModelNode& node) const;
-  // Whether content hangs from the node.
-  bool HasContent(const ModelNode& node) const;
-  bool HasRootsOf(const TreeWin& view) const;
 
  private:
   ShadowNode* Find(const ModelNode* node) const { return index_.ValueAt(index_.Find(node)); }
   ShadowNode* Append(ShadowNode& parent, ShadowNode* last, ModelNode& node);
+  void Remove(ShadowNode& place);
   void AddContent(ShadowNode& holder);
   void AddShownContent(const ViewNode& root);
   void AddRemainingContent();

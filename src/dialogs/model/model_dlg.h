@@ -17,8 +17,12 @@ class ModelDlg : public DataDlgWin {
   void Command(int id) override;
   bool Validate() override;
 
+  void BrowseForRoot();
+
   Model& model_;
-  StringValue root_{Values(), kLongestName, model_.GetRootName()};
+  String offeredRoot_ = model_.GetRootName();  // whole, where the field may cut it
+
+  StringValue root_{Values(), kLongestName, offeredRoot_};
   StringValue title_{Values(), kLongestName, model_.Name()};
   TextBinding rootField_{root_, model_item::kRoot};
   TextBinding titleField_{title_, model_item::kTitle};

@@ -17,7 +17,7 @@ constexpr int kIdentifierChars = 52;
 DialogTemplate EditAttList() {
   using namespace att_list_item;
   DialogItem members =
-      Column(Label(kMembersLabel, "E&lements in this Group "),
+      Column(Label(kMembersLabel, "Ele&ments in this Group "),
              Row(List(kMembers).Rows(kListRows),
                  Column(Button(kGroup, "&Group..."), Button(kUngroup, "Ungrou&p"))));
   DialogItem attributes = Labelled(

@@ -102,7 +102,7 @@ DialogTemplate FindReplace() {
       Column(Row(Column(Form(Field("Find Element &Name:", Edit(kFindText)),
                              Field("Replace &with:", Edit(kReplaceText))),
                         Group("Scope", Radio(kElements, "Search E&lements"),
-                              Radio(kNamedGroups, "Search Named &Groups"))),
+                              Radio(kNamedGroups, "Search &Named Groups"))),
                  Column(Button(kFindNext, "&Find Next").Default(), Button(kReplace, "&Replace"),
                         Button(kReplaceThenFind, "Replace &Then Find"),
                         Button(kReplaceAll, "Replace &All"))),

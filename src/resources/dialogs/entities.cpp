@@ -74,7 +74,7 @@ DialogTemplate Insertion() {
 DialogTemplate Substitution() {
   using namespace substitution_item;
   DialogItem scope =
-      Group("S&cope", Radio(kLocalModel, "Local Model"), Radio(kLocalInstance, "Local Instance"),
+      Group("Sco&pe", Radio(kLocalModel, "Local Model"), Radio(kLocalInstance, "Local Instance"),
             Radio(kExternalInstance, "External Instance"));
   DialogItem type = Group(
       "S&ubstitution Type",
@@ -88,7 +88,7 @@ DialogTemplate Substitution() {
       Column(Form(NameFields()), Row(std::move(scope), std::move(type).Stretch()),
              Group("Local", Row(Label("&Value"), Edit(kValue).Stretch(), Button(kZoom, "&Zoom"))),
              Group("External", Form(IdentifierFields(), Field("Data T&ype", NameEdit(kDataType)),
-                                    Field("Data &Attributes", NameEdit(kDataAttributes)))),
+                                    Field("Data Attrib&utes", NameEdit(kDataAttributes)))),
              ClosingButtons(SummaryButton())));
 }
 

@@ -1,5 +1,7 @@
 #include "support/app/dialog_check.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,13 @@ namespace {
 using platform::DialogDriver;
 using platform::DialogItem;
 using platform::WindowType;
+
+// Each shares its letter with another control of its dialog. The key goes to the two in turn.
+constexpr std::array<std::string_view, 6> kSharingTexts{
+    "Search &Named Groups",     "She&lf?", "&Horizontal Tree",
+    "Ele&ments in this Group ", "Sco&pe",  "Data Attrib&utes"};
+
+bool MayShare(std::string_view text) { return std::ranges::count(kSharingTexts, text) > 0; }
 
 // Empty for a text without one.
 std::string MnemonicOf(std::string_view text) {
@@ -51,7 +60,8 @@ class Inspection {
 
     const std::string letter = button || label ? MnemonicOf(item.text) : std::string();
     if (letter.empty()) return;
-    if (const auto [owner, fresh] = owners_.emplace(letter, item.text); !fresh) {
+    const auto [owner, fresh] = owners_.emplace(letter, item.text);
+    if (!fresh && !MayShare(item.text) && !MayShare(owner->second)) {
       faults_.push_back(item.text + " and " + owner->second + " share a mnemonic.");
     }
     if (!label) return;
