@@ -12,7 +12,6 @@ class Axes {
   static constexpr Axes Vertical() { return Axes(true); }
 
   constexpr bool IsVertical() const { return vertical_; }
-  constexpr Axes Across() const { return Axes(!vertical_); }
 
   constexpr Point Turn(Point point) const {
     return vertical_ ? Point(point.V(), point.H()) : point;

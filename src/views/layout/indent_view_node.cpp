@@ -64,12 +64,13 @@ class RowSearch {
 }  // namespace
 
 String IndentViewNode::LabelText() const {
-  if (!IsNamed()) return GetKindLabel(Kind());
+  if (!ShowsName()) return GetKindLabel(LabelKind());
   return DefinitionName() + (FirstChild() ? ResourceText(StringId::OpenSuffix) : kClosedSuffix);
 }
 
 Point IndentViewNode::LabelSize(TreeWin& view) const {
-  return {IsNamed() ? view.BaseTextWidth(LabelText()) : view.LabelWidth(Kind()), view.NodeHeight()};
+  return {ShowsName() ? view.BaseTextWidth(LabelText()) : view.LabelWidth(LabelKind()),
+          view.NodeHeight()};
 }
 
 bool IndentViewNode::ContinuesRow() const {
@@ -89,6 +90,7 @@ bool IndentViewNode::Layout(int left, int top, TreeWin& view, int indent) {
   Point end = box.BottomRight();
   const int deeper = indent + step.H();
   for (ViewNode* child : Children()) {
+    if (IsEllipsis() || child->IsElided()) continue;
     const bool placed = ContinuesRow() ? child->Layout(box.Right(), top, view, indent)
                                        : child->Layout(deeper, end.V() + step.V(), view, deeper);
     if (!placed) return false;

@@ -18,6 +18,8 @@ class IndentViewNode final : public ViewNode {
   ViewNode* FindNeighbour(InsertMode move, const ViewNode& from, int goal) override;
 
  private:
+  bool ShowsName() const { return IsNamed() && !IsEllipsis(); }
+  NodeKind LabelKind() const { return IsEllipsis() ? NodeKind::Ellipsis : Kind(); }
   bool ContinuesRow() const;
   void DrawNode(TreeWin& view, ItemMode mode) const;
 };

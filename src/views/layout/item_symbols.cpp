@@ -1,6 +1,6 @@
 #include "views/layout/item_symbols.h"
 
-#include <array>
+#include <utility>
 #include <vector>
 
 #include "views/layout/tree_win.h"
@@ -80,65 +80,68 @@ void UseScreenColors(DrawTools& tools, const TreeViewNode& item, ItemMode mode) 
   }
 }
 
-// A shape's outline, as the side that faces the light and the side that does not.
-struct Outline {
-  std::vector<Point> upperLeft;
-  std::vector<Point> lowerRight;
+// The upper left edges face the light.
+enum class GlyphPart { Fill, UpperLeft, LowerRight };
 
-  std::vector<Point> Whole() const {
-    std::vector<Point> points = upperLeft;
-    points.insert(points.end(), lowerRight.begin() + 1, lowerRight.end());
-    return points;
+// `upperLeft` ends where `lowerRight` begins.
+void DrawOutline(const TreeWin& view, GlyphPart part, std::vector<Point> upperLeft,
+                 const std::vector<Point>& lowerRight) {
+  if (part == GlyphPart::Fill) {
+    upperLeft.insert(upperLeft.end(), lowerRight.begin() + 1, lowerRight.end());
+    view.Painter().DrawPolygon(upperLeft);
+  } else {
+    view.Painter().DrawPolyline(part == GlyphPart::UpperLeft ? upperLeft : lowerRight);
   }
-};
+}
 
-Outline BoxOutline(Rect box) {
+void DrawBoxGlyph(const TreeWin& view, const TreeViewNode& item, GlyphPart part, Rect box) {
+  const WorldPainter painter = view.Painter();
   const Point topRight(box.Right(), box.Top());
   const Point bottomLeft(box.Left(), box.Bottom());
-  return {{bottomLeft, box.TopLeft(), topRight}, {topRight, box.BottomRight(), bottomLeft}};
+  switch (part) {
+    case GlyphPart::Fill:
+      if (!view.IsPrinting()) painter.DrawRect(box);
+      break;
+    case GlyphPart::UpperLeft:
+      if (item.IsShown()) painter.DrawLine(bottomLeft, box.TopLeft());
+      painter.DrawLine(box.TopLeft(), topRight);
+      break;
+    case GlyphPart::LowerRight:
+      if (!item.MergedContent()) painter.DrawLine(topRight, box.BottomRight());
+      painter.DrawLine(box.BottomRight(), bottomLeft);
+      break;
+  }
 }
 
-Outline TagOutline(Rect box, int pointLength) {
+void DrawOvalGlyph(const TreeWin& view, GlyphPart part, Rect box) {
+  const WorldPainter painter = view.Painter();
+  const Point topRight(box.Right(), box.Top());
+  const Point bottomLeft(box.Left(), box.Bottom());
+  switch (part) {
+    case GlyphPart::Fill:
+      if (!view.IsPrinting()) painter.DrawOval(box);
+      break;
+    case GlyphPart::UpperLeft: painter.DrawArc(box, topRight, bottomLeft); break;
+    case GlyphPart::LowerRight: painter.DrawArc(box, bottomLeft, topRight); break;
+  }
+}
+
+void DrawTagGlyph(const TreeWin& view, const TreeViewNode& item, GlyphPart part, Rect box) {
   const Point bottomLeft(box.Left(), box.Bottom());
   const Point tip(box.Right(), box.Center().V());
-  const int shoulder = box.Right() - pointLength;
-  return {{bottomLeft, box.TopLeft(), {shoulder, box.Top()}, tip},
-          {tip, {shoulder, box.Bottom()}, bottomLeft}};
+  const int shoulder = box.Right() - DrawnTagPoint(view);
+  const Point start = item.IsShown() || part == GlyphPart::Fill ? bottomLeft : box.TopLeft();
+  DrawOutline(view, part, {start, box.TopLeft(), {shoulder, box.Top()}, tip},
+              {tip, {shoulder, box.Bottom()}, bottomLeft});
 }
 
-Outline StarOutline(Rect box) {
+void DrawStarGlyph(const TreeWin& view, GlyphPart part, Rect box) {
   const auto at = [box](int h, int v) {  // in thousandths
     return box.TopLeft() + Point(box.Width() * h / 1000, box.Height() * v / 1000);
   };
-  return {{at(181, 988), at(261, 626), at(2, 380), at(352, 337), at(498, 0), at(642, 338)},
-          {at(642, 338), at(993, 377), at(731, 626), at(801, 990), at(498, 805), at(181, 988)}};
-}
-
-Outline OutlineOf(const TreeWin& view, NodeShape shape, Rect box) {
-  if (shape == NodeShape::Star) return StarOutline(box);
-  return shape == NodeShape::Tag ? TagOutline(box, DrawnTagPoint(view)) : BoxOutline(box);
-}
-
-void FillShape(TreeWin& view, NodeShape shape, Rect box, const Outline& outline) {
-  const WorldPainter painter = view.Painter();
-  painter.Canvas().SetPen({.pattern = platform::Pattern::Hollow});
-  if (shape == NodeShape::Star || shape == NodeShape::Tag) {
-    painter.DrawPolygon(outline.Whole());
-  } else if (view.IsPrinting()) {
-    return;
-  } else if (shape == NodeShape::Oval) {
-    painter.DrawOval(box);
-  } else {
-    painter.DrawRect(box);
-  }
-}
-
-void OpenSharedSides(const TreeViewNode& item, NodeShape shape, Outline& outline) {
-  if (shape == NodeShape::Star) return;
-  if (!item.IsShown()) outline.upperLeft.erase(outline.upperLeft.begin());
-  if (shape != NodeShape::Tag && item.MergedContent()) {
-    outline.lowerRight.erase(outline.lowerRight.begin());
-  }
+  DrawOutline(view, part,
+              {at(181, 988), at(261, 626), at(2, 380), at(352, 337), at(498, 0), at(642, 338)},
+              {at(642, 338), at(993, 377), at(731, 626), at(801, 990), at(498, 805), at(181, 988)});
 }
 
 }  // namespace
@@ -155,32 +158,30 @@ void SetItemColours(TreeWin& view, const TreeViewNode& item, ItemMode mode) {
 }
 
 void DrawNode(TreeWin& view, const TreeViewNode& item, NodeShape shape, Rect box, ItemMode mode) {
-  const WorldPainter painter = view.Painter();
-  platform::Canvas& canvas = painter.Canvas();
-  const platform::ToolsGuard tools(canvas);
-  const int penWidth = canvas.Tools().pen.width;
-  Outline outline = OutlineOf(view, shape, box);
-  FillShape(view, shape, box, outline);
+  const platform::ToolsGuard tools(view.GetCanvas());
+  const auto draw = [&](GlyphPart part, const Pen& pen) {
+    view.SetPen(pen);
+    switch (shape) {
+      case NodeShape::Box:
+      case NodeShape::UnderlinedBox: DrawBoxGlyph(view, item, part, box); break;
+      case NodeShape::Oval: DrawOvalGlyph(view, part, box); break;
+      case NodeShape::Star: DrawStarGlyph(view, part, box); break;
+      case NodeShape::Tag: DrawTagGlyph(view, item, part, box); break;
+    }
+  };
 
   Color upperLeft = view.IsPrinting() ? PrintInk(view) : GetTreeColor(TreeColor::BoxTop);
   Color lowerRight = view.IsPrinting() ? PrintInk(view) : GetTreeColor(TreeColor::BoxBottom);
   if (mode == ItemMode::Selected) std::swap(upperLeft, lowerRight);
-  const auto drawSide = [&](Color color, const std::vector<Point>& side) {
-    canvas.SetPen({.color = color, .width = penWidth});
-    if (shape == NodeShape::Oval) {
-      painter.DrawArc(box, side.back(), side.front());
-    } else {
-      painter.DrawPolyline(side);
-    }
-  };
-  if (shape != NodeShape::Oval) OpenSharedSides(item, shape, outline);
-  drawSide(upperLeft, outline.upperLeft);
-  drawSide(lowerRight, outline.lowerRight);
+  const int penWidth = view.GetDrawTools().pen.width;
+  draw(GlyphPart::Fill, {.pattern = platform::Pattern::Hollow});
+  draw(GlyphPart::UpperLeft, {.color = upperLeft, .width = penWidth});
+  draw(GlyphPart::LowerRight, {.color = lowerRight, .width = penWidth});
 
   if (shape == NodeShape::UnderlinedBox) {
     const int level = box.Bottom() + box.Height() / kUnderlineDistanceParts;
-    canvas.SetPen({.color = lowerRight, .width = kWidePen});
-    painter.DrawLine({box.Right(), level}, {box.Left(), level});
+    view.SetPen({.color = lowerRight, .width = kWidePen});
+    view.Painter().DrawLine({box.Right(), level}, {box.Left(), level});
   }
 }
 

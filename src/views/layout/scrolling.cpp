@@ -21,8 +21,10 @@ bool ScrollAxis::ShowsEverything() const {
 ScrollThumb ScrollAxis::Thumb() const {
   const int span = bounds_.Width();
   if (ShowsEverything() || span <= 0) return kFullThumb;
-  const int length = std::min({visible_.Width(), span, bounds_.Right() - visible_.Left()});
-  const int start = std::min(visible_.Left(), span - length);
+  // A tree that has shrunk may leave the visible range outside the bounds.
+  const int length =
+      std::clamp(bounds_.Right() - visible_.Left(), 0, std::min(visible_.Width(), span));
+  const int start = std::clamp(visible_.Left(), 0, span - length);
   const ScrollThumb thumb{length * kScrollRange / span, start * kScrollRange / span};
   return thumb == ScrollThumb{kScrollRange, 0} ? kFullThumb : thumb;
 }

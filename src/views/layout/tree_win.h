@@ -120,7 +120,6 @@ class TreeWin : public DocScreenWin, public ViewItemFactory<ViewNode> {
   void SetPrinting(bool on) { printing_ = on; }
   // Meanwhile size events are ignored, and scrolling paints nothing.
   void SetInRelayout(bool on) { inRelayout_ = on; }
-  bool IsInRelayout() const { return inRelayout_; }
 
   // Selects the font that the items are about to be measured with.
   void BeginLayoutPass(LayoutPass pass);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "views/layout/tree_win.h"
+#include "views/layout/view_tree.h"
 #include "views/layout/zoom_rules.h"
 #include "views/prefs.h"
 
@@ -58,7 +59,7 @@ void TreeWin::Scroll(ScrollBar bar, ScrollInfo scroll) {
 
 bool TreeWin::ScrollToSelection() {
   if (!selection_) return false;
-  const Rect box = SkipOccurrenceItem(selection_.Get())->GetBox();
+  const Rect box = PlacedContentOf(selection_.Get())->GetBox();
   const Point shift(ScrollAxisFor(ScrollBar::Horizontal).ShiftToShow(box),
                     ScrollAxisFor(ScrollBar::Vertical).ShiftToShow(box));
   if (shift == Point()) return false;

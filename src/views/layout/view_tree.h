@@ -37,6 +37,12 @@ bool ShowStructure(ViewNode& item);
 // Folds the item, joining the folds beside it. Returns the item to select; null for a mark.
 ViewNode* HideStructure(ViewNode& item);
 
+// Like SkipOccurrenceItem, but never goes under a " . . . " mark, where nothing has a place.
+template <typename Item>
+Item* PlacedContentOf(Item* item) {
+  return item && item->IsEllipsis() ? item : SkipOccurrenceItem(item);
+}
+
 ViewNode& RootOf(ViewNode& item);
 const ViewNode& RootOf(const ViewNode& item);
 bool IsInSubtree(const ViewNode* node, const ViewNode* root);

@@ -4,6 +4,7 @@
 
 #include "platform/gui/application.h"
 #include "views/app_services.h"
+#include "views/layout/view_tree.h"
 #include "views/tree/view_port.h"
 
 namespace varnolt {
@@ -61,7 +62,7 @@ bool DragTracker::IsOnPickedItem(const MouseEvent& mouse) const {
   if (!picked_) return false;
   const Point world = WorldPoint(mouse);
   return picked_->BoxOutcode(world) == kInsideBox ||
-         SkipOccurrenceItem(picked_.Get())->BoxOutcode(world) == kInsideBox;
+         PlacedContentOf(picked_.Get())->BoxOutcode(world) == kInsideBox;
 }
 
 bool DragTracker::MayDragPickedItem() const {

@@ -10,7 +10,7 @@
 namespace varnolt {
 namespace {
 
-// As it starts, for no item.
+// What the Edit and View menus offer for an item. The defaults are those for no item.
 struct ItemCommands {
   StringId chooseText = StringId::ChooseItem;
   StringId elementText = StringId::EditDefinitionItem;
@@ -18,7 +18,7 @@ struct ItemCommands {
   bool named = false;
   bool expand = false;
   bool remove = false;
-  bool del = false;
+  bool destroy = false;
 };
 
 NodeCategory CategoryOf(const ViewNode* item) { return SkipOccurrenceItem(item)->Category(); }
@@ -60,7 +60,7 @@ ItemCommands CommandsFor(const ViewNode& item, const Model& model) {
   }
   commands.expand = commands.named || item.IsEllipsis();
   commands.remove = item.Parent() != nullptr;
-  commands.del = CanDelete(item, model);
+  commands.destroy = CanDelete(item, model);
   return commands;
 }
 
@@ -99,7 +99,7 @@ void UpdateItemCommands(const ViewNode* item, const Model& model, const Abstract
          commands.named, window);
   Enable({Command::Expand}, commands.expand, window);
   Enable({Command::Remove}, commands.remove, window);
-  Enable({Command::Delete}, commands.del, window);
+  Enable({Command::Delete}, commands.destroy, window);
 }
 
 void UpdatePasteCommands(bool canPaste, const AbstractWin& window) {

@@ -34,7 +34,7 @@ ViewPort::ViewPort(FrameTaskWin& controller, const Rect& clientRect, varnolt::Mo
     : TreeWin(controller, clientRect, title, style, PictureId::TreeWindowIcon, model) {}
 
 ViewPort::ViewPort(const ViewPort& other, platform::Window window)
-    : TreeWin(other, window), fullView_(other.fullView_) {}
+    : TreeWin(other, window), viewNumber_(Model().NextViewNumber()), fullView_(other.fullView_) {}
 
 ViewPort::~ViewPort() = default;
 

@@ -68,8 +68,8 @@ void ViewPort::ShowFault(ViewNode& item) {
   Unfold(item);
   ExpandViewNode(*this, item);
   for (ViewNode* content : item.Children()) ExpandNamedGroups(*this, *content);
-  SelectNode(&item);
   fullView_ = false;
+  SelectNode(&item);
   LayOutWith(LayoutPass::BaseFont);
   if (const ViewNode* selection = SelectedNode()) SetVisibleWorldRect(selection->GetExtent());
   UpdateScrollBars();

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/gui/application.h"
+#include "views/layout/view_tree.h"
 #include "views/tree/view_port.h"
 
 namespace varnolt {
@@ -15,8 +16,8 @@ bool IsBareIndicator(const ShadowNode& object) {
 // The box of an item together with that of its occurrence indicator.
 Rect BoxOfUnit(const ViewNode& item) {
   Rect outer = OccurrenceItemOf(&item)->GetBox();
-  const Rect inner = SkipOccurrenceItem(&item)->GetBox();
-  return inner.HasArea() && !item.IsEllipsis() ? outer.Union(inner) : outer;
+  const Rect inner = PlacedContentOf(&item)->GetBox();
+  return inner.HasArea() ? outer.Union(inner) : outer;
 }
 
 CursorId CursorFor(Direction side) {
@@ -33,10 +34,9 @@ CursorId CursorFor(Direction side) {
 
 Direction SideOfBox(Rect box, Point point) {
   // The two ends of the middle line.
-  const int half = std::min(box.Width(), box.Height()) / 2;
-  const Point first = box.TopLeft() + Point(half, half);
-  const Point last = box.Width() > box.Height() ? Point(box.Right() - half, first.V())
-                                                : Point(first.H(), box.Bottom() - half);
+  const int thickness = std::min(box.Width(), box.Height());
+  const Point first = box.TopLeft() + Point(thickness / 2, thickness / 2);
+  const Point last = first + Point(box.Width() - thickness, box.Height() - thickness);
   const auto inWedge = [&](int distance) {
     return point.V() >= first.V() - distance && point.V() <= last.V() + distance;
   };

@@ -62,11 +62,11 @@ void MatchExpansion(ViewPort& view, ViewNode& item, const ShadowNode& pattern) {
   } else if (item.IsNamed()) {
     DeleteViewChildren(view, item);
   }
-  const ShadowNode* model = pattern.FirstChild();
+  const ShadowNode* twin = pattern.FirstChild();
   for (ViewNode* child : item.Children()) {
-    if (!model || model->ModelNode() != child->ModelNode()) break;
-    MatchExpansion(view, *child, *model);
-    model = model->NextSibling();
+    if (!twin || twin->ModelNode() != child->ModelNode()) break;
+    MatchExpansion(view, *child, *twin);
+    twin = twin->NextSibling();
   }
 }
 

@@ -31,6 +31,7 @@ void ViewPort::Relayout(bool scrollToSelection) {
     LayOutWith(pass);
     if (!RootViewNodes().IsEmpty()) Fit(pass);
   }
+  MenuItem(*this, Command::FitSubtree).Check(static_cast<bool>(fitRoot_));  // it may have gone
   if (TrackSelected || scrollToSelection) ScrollToSelection();
   UpdateScrollBars();
   InvalidateAll();
@@ -106,7 +107,7 @@ ViewNode* ViewPort::ValidFitRoot() {
 }
 
 bool ViewPort::SelectionOutsideFit() {
-  const ViewNode* selection = SkipOccurrenceItem(SelectedNode());
+  const ViewNode* selection = PlacedContentOf(SelectedNode());
   const ViewNode* fitRoot = ValidFitRoot();
   return selection && fitRoot && !fitRoot->ExtentContains(selection->GetBox().Center());
 }

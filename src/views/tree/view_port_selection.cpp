@@ -64,12 +64,15 @@ void ViewPort::TrackSelection() {
 
 ViewNode* ViewPort::HitTest(Point world, bool exact) {
   ViewNode* item = DeepestItemAround(RootViewNodes().Head(), world);
-  return item && item->BoxContains(world, *this, !exact) ? item : nullptr;
+  if (!item || item->BoxContains(world, *this, !exact)) return item;
+  // In the indented list, an extent also covers the boxes before it in its first row.
+  while (item && !(item->IsShown() && item->BoxOutcode(world) == kInsideBox)) item = item->Parent();
+  return item;
 }
 
 bool ViewPort::ExpandNode(ViewNode* item, ExpandMode mode) {
   if (!item) return false;
-  const ItemRef unit = item->IsEllipsis() ? item : SkipOccurrenceItem(item);
+  const ItemRef unit = PlacedContentOf(item);
   const Point placeBefore = unit->GetBox().TopLeft();
   if (!ChangeExpansion(*unit, mode)) return false;
 

@@ -12,7 +12,7 @@ namespace {
 using platform::kBlack;
 using platform::kWhite;
 
-class DrawingTest : public TreeLayoutsTest {
+class DrawingFixture : public LayoutTest {
  protected:
   Color FillOf(const ViewNode& item) {
     return PixelAt(Point(item.GetBox().Right() - 1, item.GetBox().Top() + 1));
@@ -32,6 +32,8 @@ class DrawingTest : public TreeLayoutsTest {
 
   bool Shows(Rect world, Color color) { return std::ranges::count(PixelsIn(world), color.Rgb()); }
 };
+
+class DrawingTest : public DrawingFixture, public testing::WithParamInterface<ViewType> {};
 
 INSTANTIATE_TEST_SUITE_P(Both, DrawingTest, TreeLayouts(), TreeLayoutName);
 
@@ -99,6 +101,36 @@ TEST_P(DrawingTest, ConnectorsOpenTowardsTheirChildren) {
   EXPECT_TRUE(inked("h", false) && !inked("h", true)) << "a bracket bulges away from them";
 }
 
+TEST_P(DrawingTest, ExceptionsAreReachedRoundACornerAndForkToTheirMembers) {
+  SetTreeSpacingPoint({100, 100});
+  OpenExpanded(ModelOf({{"doc", "a -(x | y | z)"}}), GetParam());
+  const Axes axes = AxesOf(GetParam());
+  const Rect root = axes.Turn(Root().GetBox());
+  const Rect group = axes.Turn(Item("x").Parent()->GetBox());
+  const Rect member = axes.Turn(Item("z").GetBox());
+  const int spine = group.Right() + (member.Left() - group.Right()) / 3;
+
+  for (const Point onALine :
+       {Point(root.Center().H(), root.Bottom() + 3), Point(group.Left() - 3, group.Center().V()),
+        Point(spine, member.Top()), Point(member.Left() - 3, member.Center().V())}) {
+    EXPECT_EQ(PixelAt(axes.Turn(onALine)), GetTreeColor(TreeColor::Connectors))
+        << testing::PrintToString(onALine);
+  }
+}
+
+TEST_P(DrawingTest, TheRootIsMarkedAtTheLeftAndARecursiveReferenceAtTheRight) {
+  OpenExpanded(ModelOf({{"doc", "(a, doc)"}}), GetParam());
+  const int inset = View().NodeHeight() / 4;
+  const auto isBar = [&](const ViewNode& item, bool atLeft) {
+    const Rect box = item.GetBox();
+    const int h = atLeft ? box.Left() + inset : box.Right() - inset;
+    const auto pixels = PixelsIn({h, box.Top() + 3, h + 1, box.Bottom() - 3});
+    return std::ranges::count(pixels, kWhite.Rgb()) == std::ssize(pixels);
+  };
+  EXPECT_TRUE(isBar(Root(), true) && !isBar(Root(), false));
+  EXPECT_TRUE(!isBar(Item("doc", 1), true) && isBar(Item("doc", 1), false));
+}
+
 TEST_P(DrawingTest, AConnectorCanBeSelectedAndUnselectedWithoutARepaint) {
   OpenExpanded(ModelOf({{"doc", "(a, b, c)"}}), GetParam());
   const ViewNode& comb = *Root().FirstChild();
@@ -140,7 +172,7 @@ TEST_P(DrawingTest, ThePrintPreviewShowsOutlinesOnWhite) {
   }
 }
 
-using PainterTest = LayoutTest;
+using PainterTest = DrawingFixture;
 
 TEST_F(PainterTest, DrawsOvalsUnderlinesStripesAndOnlySmallPolygons) {
   OpenExpanded(ModelOf({{"doc", "(a)"}}));
@@ -168,6 +200,22 @@ TEST_F(PainterTest, DrawsOvalsUnderlinesStripesAndOnlySmallPolygons) {
   for (int h = 0; h < 20; ++h) lastStripe.insert(PixelAt(start + Point(h, 2)).Rgb());
   EXPECT_EQ(lastStripe, (std::set{kBlack.Rgb(), kWhite.Rgb()}));
   EXPECT_EQ(View().GetDrawTools(), tools);
+}
+
+TEST_F(PainterTest, TextStandsOnAWorldPointAndShrinksToFitARectangle) {
+  OpenExpanded(ModelOf({{"doc", "(a)"}}));
+  const Point foot = View().GetVisibleRect().BottomRight() - Point(200, 60);
+  const auto isBlank = [&](Rect nearFoot) {
+    const auto pixels = PixelsIn(nearFoot.Moved(foot));
+    return std::set(pixels.begin(), pixels.end()).size() == 1;
+  };
+  View().Painter().DrawTextAt("HH", foot);
+  EXPECT_FALSE(isBlank({0, -4, 20, 0}));
+  EXPECT_TRUE(isBlank({-20, 1, 40, 20}));
+
+  View().Painter().DrawTextInRect("far too long", Rect(100, 0, 140, 20).Moved(foot));
+  EXPECT_FALSE(isBlank({100, 0, 140, 20}));
+  EXPECT_TRUE(isBlank({60, 0, 100, 20}) && isBlank({141, 0, 180, 20}));
 }
 
 TEST_F(PainterTest, TheRubberBandTakesItselfAway) {

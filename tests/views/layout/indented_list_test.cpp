@@ -45,8 +45,24 @@ TEST_F(IndentedListTest, ArrowsReadAlongRowsAndMoveBetweenThem) {
   }
 }
 
+TEST_F(IndentedListTest, AFoldTakesOneRowAndArrowsCrossIt) {
+  ViewNode& mark = Item("a is");
+  HideStructure(mark);
+  View().SelectNode(HideStructure(*mark.NextSibling()));
+  Repaint();
+
+  EXPECT_EQ(mark.LabelText(), " . . . ");
+  EXPECT_EQ(mark.GetExtent(), mark.GetBox());
+  EXPECT_EQ(Item("c...").GetBox().Top(), mark.GetBox().Bottom());
+  driver.Press(Key::Up);
+  EXPECT_EQ(View().SelectedNode(), &mark);
+}
+
 TEST_F(IndentedListTest, EveryItemIsAFilledBoxAndAClickSelects) {
-  driver.Click(View().GetWindow(), DevicePoint(Item("c...").GetBox().Center()));
+  for (ViewNode* item : ShownItems()) {
+    driver.Click(View().GetWindow(), DevicePoint(item->GetBox().Center()));
+    EXPECT_EQ(View().SelectedNode(), OccurrenceItemOf(item)) << item->LabelText();
+  }
   for (const ViewNode* item : ShownItems()) {
     const bool selected = item == &Item("c...");
     EXPECT_EQ(PixelAt(item->GetBox().TopLeft()),

@@ -71,6 +71,8 @@ TEST(ScrollAxisTest, ActionsStopAtTheBounds) {
 
 TEST(ScrollAxisTest, TheThumbShowsTheVisibleShare) {
   EXPECT_EQ(AxisAt(300).Thumb(), (ScrollThumb{2000, 3000}));
+  EXPECT_EQ(AxisAt(-50).Thumb(), (ScrollThumb{2000, 0}));
+  EXPECT_EQ(AxisAt(1100).Thumb(), (ScrollThumb{0, kScrollRange}));
 
   const ScrollAxis whole(Axes::Horizontal(), {-50, 0, 350, 10}, {0, 0, 300, 10});
   EXPECT_EQ(whole.Thumb(), (ScrollThumb{9999, 1}));

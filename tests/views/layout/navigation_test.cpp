@@ -77,5 +77,23 @@ TEST_P(NavigationTest, JumpsPassConnectorsAndGoToTheRootOrTheNextLeaf) {
   EXPECT_EQ(After(Ctrl(Key::Home)), &Root());
 }
 
+TEST(VisitedRingTest, RetracesTheLatestStepsAndEndsAtADeletedItem) {
+  std::vector<std::unique_ptr<ViewNode>> items(25);
+  VisitedRing ring;
+  for (std::unique_ptr<ViewNode>& item : items) {
+    item = NewViewItem(ViewType::HorizontalTree, NodeKind::PCData);
+    ring.Push(InsertMode::After, item.get());
+  }
+  EXPECT_EQ(ring.Step(InsertMode::After), nullptr);
+  for (std::size_t index = 23; index >= 6; --index) {
+    EXPECT_EQ(ring.Step(InsertMode::Before), items[index].get());
+  }
+  EXPECT_EQ(ring.Step(InsertMode::Before), nullptr);
+
+  items[8].reset();
+  EXPECT_EQ(ring.Step(InsertMode::After), items[7].get());
+  EXPECT_EQ(ring.Step(InsertMode::After), nullptr);
+}
+
 }  // namespace
 }  // namespace varnolt

@@ -23,6 +23,17 @@ TEST_F(TreeWindowTest, ZoomStaysBetweenFullAndHalfSizeAndTheTextFollows) {
   }
 }
 
+TEST_F(TreeWindowTest, ARectangleWithoutAFarCornerReachesToThatOfTheTree) {
+  OpenExpanded(MakeLargeModel(100));
+  const Point end = View().GetTreeExtent().BottomRight();
+  const Point corner = end - Point(300, 200);
+  driver.Resize(View().GetWindow(), {300, 200});
+
+  EXPECT_FALSE(View().SetVisibleWorldRect(Rect(corner, Point(-1, -1))));
+  EXPECT_EQ(View().GetVisibleRect(), Rect(corner, end));
+  EXPECT_EQ(View().WorldBounds(), View().GetTreeExtent());
+}
+
 TEST_F(TreeWindowTest, ALargerWindowShowsMoreAtTheSameScale) {
   OpenExpanded(MakeLargeModel(100));
   Zoom(0.5);
@@ -75,6 +86,7 @@ TEST_F(TreeWindowTest, TheModelLivesAsLongAsAnyOfItsViews) {
   std::unique_ptr<ModelViewPort> clone = View().OpenAnother(second.GetWindow());
   EXPECT_EQ(clone->Orientation(), ViewType::VerticalTree);
   EXPECT_EQ(clone->RootViewNodes().Head()->ModelNode(), Root().ModelNode());
+  EXPECT_EQ(clone->GetTitle(), "M : 3");
   clone.reset();
 
   driver.ClickCloseBox(View().GetWindow());

@@ -31,6 +31,19 @@ TEST_F(ViewTreeTest, ExpandAllOpensEachDefinitionOnceAndNoException) {
   EXPECT_FALSE(ExpandAllChecked(View(), Root())) << "it is open already";
 }
 
+TEST_F(ViewTreeTest, ChildrenAreBuiltOnceAndStopAtReferences) {
+  const auto model = ModelOf({{"doc", "(a, (b | c)+)"}, {"a", "EMPTY"}});
+  constexpr ViewType kType = ViewType::VerticalTree;
+  const auto item = MakeViewItem(kType, *NodeIn(*model, "doc"));
+
+  item->SetKind(NodeKind::NamedGroupDef);
+  EXPECT_FALSE(BuildViewChildren(kType, *item));
+  item->SetKind(NodeKind::ElementDef);
+  EXPECT_TRUE(BuildViewChildren(kType, *item));
+  EXPECT_FALSE(BuildViewChildren(kType, *item));
+  EXPECT_EQ(ShownTree(item.get()), "doc{(a, (b | c)+)}");
+}
+
 TEST_F(ViewTreeTest, OpeningADefinitionClosesItsOtherCopyAndMovesTheSelectionOut) {
   OpenExpanded(ModelOf({{"doc", "(a, b)"}, {"a", "(c)"}, {"b", "(c)"}, {"c", "(d)"}}));
   View().SelectNode(&Item("d"));

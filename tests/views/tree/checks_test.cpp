@@ -53,5 +53,13 @@ TEST_F(ChecksTest, CheckingTheModelOpensTheWayToEachFaultInTurn) {
   EXPECT_EQ(MemoView().ValidateModel(false), "");
 }
 
+TEST_F(ChecksTest, AFaultyElementThatIsNotShownGetsARootAtTheEnd) {
+  ViewPort& view = Open(ModelOf({{"doc", "a"}, {"faulty", "(a | a)"}, {"spare", "a"}}));
+  view.RootViewNodes().Remove(&ItemIn(view, "faulty"));
+  view.ValidateModel(false);
+  EXPECT_EQ(Shown(), "doc{a} spare{a} faulty{(a | a)}");
+  EXPECT_EQ(Selected(), "faulty{(a | a)}");
+}
+
 }  // namespace
 }  // namespace varnolt

@@ -1,4 +1,5 @@
 #include "resources/dialogs/bars.h"
+#include "support/model/large_model.h"
 #include "views/tree/tree_test.h"
 #include "wind/shelf_control.h"
 
@@ -55,6 +56,7 @@ class MouseTest : public TreeTest {
 TEST(SideOfBoxTest, WedgesRunFromTheCornersToTheMiddleLine) {
   const Rect wide(0, 0, 100, 20);
   const Rect tall(0, 0, 20, 100);
+  const Rect odd(0, 0, 100, 21);
   const struct {
     Rect box;
     Point point;
@@ -65,6 +67,7 @@ TEST(SideOfBoxTest, WedgesRunFromTheCornersToTheMiddleLine) {
       {wide, {5, 16}, Direction::Down},   {wide, {50, 9}, Direction::Up},
       {wide, {90, 10}, Direction::Right}, {wide, {95, 4}, Direction::Up},
       {tall, {9, 50}, Direction::Left},   {tall, {10, 50}, Direction::Right},
+      {odd, {89, 10}, Direction::Right},  {odd, {88, 10}, Direction::Down},
       {tall, {10, 9}, Direction::Up},     {tall, {10, 91}, Direction::Down},
   };
   for (const auto& row : cases) {
@@ -72,7 +75,7 @@ TEST(SideOfBoxTest, WedgesRunFromTheCornersToTheMiddleLine) {
   }
 }
 
-TEST_F(MouseTest, AClickSelectsAndADoubleClickTogglesInPlace) {
+TEST_F(MouseTest, AClickSelectsAndADoubleClickToggles) {
   driver.PickMenu(Command::FullView);
   const Spot to = On(memo, "header", "to*");
   driver.Click(to.window, to.point);
@@ -87,6 +90,26 @@ TEST_F(MouseTest, AClickSelectsAndADoubleClickTogglesInPlace) {
   driver.DoubleClick(to.window, to.point);
   EXPECT_EQ(Selected(), "to{#PCDATA}*");
   EXPECT_FALSE(Memo().IsModified());
+}
+
+TEST_F(MouseTest, ADoubleClickedItemKeepsItsPlaceInTheWindow) {
+  ViewPort& view = Open(MakeLargeModel(100));
+  driver.PickMenu(Command::ExpandAll);
+  driver.Resize(view.GetWindow(), {200, 150});
+  ViewNode* item = view.RootViewNodes().Head();
+  const int middle = view.GetTreeExtent().Center().V();
+  for (ViewNode* other : item->Subtree()) {
+    const bool opensAGroup = other->IsReference() && other->GetExtent().Height() > 40;
+    if (opensAGroup && other->GetBox().Top() < middle) item = other;
+  }
+  view.ScrollBy(view.GetVisibleRect().Center() - item->GetBox().Center());
+  const platform::Point place = PointOn(view, *item);
+
+  for (const bool open : {false, true}) {
+    driver.DoubleClick(view.GetWindow(), place);
+    EXPECT_EQ(item->FirstChild() != nullptr, open);
+    EXPECT_EQ(PointOn(view, *item), place);
+  }
 }
 
 TEST_F(MouseTest, APointSelectsAnItemWithItsIndicatorAndEmptySpaceTheRoot) {
@@ -118,6 +141,31 @@ TEST_F(MouseTest, WithCtrlADragCopiesAndInAVerticalTreeTheSidesTurn) {
   EXPECT_EQ(Content("header"), "((to* & from), date?, to*, (subject | keyword+))");
   Undo();
   EXPECT_EQ(Content("header"), kHeader);
+}
+
+TEST_F(MouseTest, EachSideOfATargetHasItsCursor) {
+  ViewPort& view = Show({{"doc", "(target, b)"}});
+  const std::pair<Direction, CursorId> sides[] = {{Direction::Left, CursorId::DropLeft},
+                                                  {Direction::Up, CursorId::DropAbove},
+                                                  {Direction::Right, CursorId::DropRight},
+                                                  {Direction::Down, CursorId::DropBelow}};
+  Hover(OnShelf(shelf_item::kSelection), On(view, "doc", "b"));
+  for (const auto& [side, cursor] : sides) {
+    const Spot spot = At(side, view, "doc", "target");
+    driver.MouseMove(spot.window, spot.point);
+    EXPECT_TRUE(Shows(cursor)) << static_cast<int>(side);
+  }
+  driver.Drop();
+  EXPECT_EQ(Content("doc"), "(target, (|), b)");
+}
+
+TEST_F(MouseTest, AFoldCanNeitherBeDraggedNorGivenAnIndicator) {
+  ViewPort& view = Show({{"doc", "(a, b)"}});
+  Pick("doc", "a");
+  driver.Press('.');
+  Drag(On(view, "doc", "a"), At(Direction::Down, view, "doc", "b"));
+  Drag(OnShelf(shelf_item::kOneOrMore), On(view, "doc", "a"));
+  EXPECT_EQ(Content("doc"), "(a, b)");
 }
 
 TEST_F(MouseTest, AMoveSurvivesTheDropClosingTheTreeThatItCameFrom) {
@@ -258,6 +306,20 @@ TEST_F(MouseTest, ZoomInTakesOneRectanglePulledEitherWay) {
   EXPECT_EQ(zoom({380, 120}, {200, 40}), zoomed);
   EXPECT_FALSE(driver.IsMenuChecked(Command::TrackSelected));
   EXPECT_FALSE(driver.IsMenuChecked(Command::FullView));
+}
+
+TEST_F(MouseTest, AZoomThatIsInterruptedLeavesNoBandBehind) {
+  const platform::Window window = memo.GetWindow();
+  driver.Press(Ctrl('I'));
+  const std::vector<Color> before = driver.Pixels(window);
+  const Rect visible = memo.GetVisibleRect();
+  driver.BeginDrag(window, {20, 20}, window, {120, 90});
+  EXPECT_TRUE(driver.Pixels(window) != before);
+
+  Activate(ManualView());
+  driver.Drop();
+  EXPECT_TRUE(driver.Pixels(window) == before);
+  EXPECT_EQ(memo.GetVisibleRect(), visible);
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ TEST_F(ObserverTest, TheSelectionLeavesARemovedItemForItsNearestRelative) {
   }
 }
 
+TEST_F(ObserverTest, TheSelectionLeavesADeletedDefinitionForTheNextRootOrElseThePrevious) {
+  Show({{"doc", "EMPTY"}, {"a", "ANY"}, {"b", "ANY"}, {"c", "ANY"}});
+  Pick("b");
+  for (const std::string_view heir : {"c{ANY}", "a{ANY}", "doc{EMPTY}"}) {
+    driver.Press(Key::Delete);
+    EXPECT_EQ(Selected(), heir);
+  }
+}
+
 TEST_F(ObserverTest, ANewNodeIsSelectedOnlyInTheFrontView) {
   ModelViewPort& behind = MemoView();
   Select(behind, "body");
@@ -98,17 +107,40 @@ void Browse(ViewPort& view, std::mt19937& random) {
   view.MoveSelectionByKey(random() % 2 ? Key::Down : Key::Right);
 }
 
+// A definition that was made for a reference which was then refused is announced to nobody.
+class UnannouncedDefinitions : public ModelObserver {
+ public:
+  explicit UnannouncedDefinitions(Model& model) : model_(model) { model.AttachView(*this); }
+  ~UnannouncedDefinitions() override { model_.DetachView(*this); }
+
+  void Announce() {
+    if (model_.Definitions().size() > known_)
+      model_.NotifyViews(nullptr, ModelChange::SubtreeChanged);
+  }
+
+  bool OnModelChanged(ModelNode* /*node*/, ModelChange /*change*/) override {
+    known_ = model_.Definitions().size();
+    return false;
+  }
+  void UpdateTitle() override {}
+  void SetModifiedMark(bool /*on*/) override {}
+
+ private:
+  Model& model_;
+  std::size_t known_ = 0;
+};
+
 class RandomEditsTest : public TreeTest, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomEditsTest, EveryViewKeepsMirroringTheModel) {
   ViewPort* const views[] = {&MemoView(), &OpenSecondMemoView()};
   RandomEditor editor(Memo(), GetParam());
+  UnannouncedDefinitions unannounced(Memo());
   std::mt19937 random(GetParam());
   for (int step = 0; step < 250; ++step) {
     Browse(*views[random() % 2], random);
     const std::string edit = editor.EditUndoOrRedo();
-    // A definition made for a reference that was then refused is announced to nobody.
-    Memo().NotifyViews(nullptr, ModelChange::SubtreeChanged);
+    unannounced.Announce();
     for (const ViewPort* view : views) {
       ASSERT_TRUE(MirrorsItsModel(*view)) << "step " << step << ": " << edit;
     }

@@ -174,6 +174,19 @@ TEST_F(ViewPortTest, FoldsComeAndGoAndSurviveAChangeOfOrientation) {
   EXPECT_EQ(Selected(), "a");
 }
 
+TEST_F(ViewPortTest, AFoldedIndicatorIsTrackedWhereItsMarkIs) {
+  std::string content = "(x";
+  for (int count = 0; count < 40; ++count) content += ", x";
+  ViewPort& view = Show({{"doc", "(" + content + "), last?)"}});
+  driver.Resize(view.GetWindow(), {300, 150});
+  Pick("doc", "last?");
+  driver.Press('.');
+  driver.PickMenu(Command::VerticalTree);
+
+  const ViewNode& mark = Pick("doc", "last?");
+  EXPECT_TRUE(view.GetVisibleRect().Contains(mark.GetBox().Center()));
+}
+
 TEST_F(ViewPortTest, FullViewAndFitSubtreeExcludeEachOther) {
   ModelViewPort& view = MemoView();
   driver.Resize(view.GetWindow(), {400, 250});
@@ -197,7 +210,11 @@ TEST_F(ViewPortTest, FullViewAndFitSubtreeExcludeEachOther) {
 TEST_F(ViewPortTest, AFittedSubtreeIsGivenUpWhenItIsLeftFoldedOrDeleted) {
   const std::function<void()> endings[] = {
       [&] { driver.Press(Ctrl('B')); },
-      [&] { Select("body"); },
+      [&] {
+        const ViewNode& outside = ItemIn(Front(), "body");
+        Front().ScrollBy(Front().GetVisibleRect().Center() - outside.GetBox().Center());
+        driver.DoubleClick(Front().GetWindow(), PointOn(Front(), outside));
+      },
       [&] { driver.PickMenu(Command::Remove); },
       [&] { driver.Press('.'); },
   };
@@ -209,6 +226,14 @@ TEST_F(ViewPortTest, AFittedSubtreeIsGivenUpWhenItIsLeftFoldedOrDeleted) {
     EXPECT_FALSE(driver.IsMenuChecked(Command::FitSubtree));
     Undo();
   }
+}
+
+TEST_F(ViewPortTest, AFittedSubtreeOutlastsItsIndicatorAndAChangeOfOrientation) {
+  Select("header", "date?");
+  driver.Press(Ctrl('B'));
+  Memo().SetOccurrence(NodeIn(Memo(), "header", "date?"), NodeKind::One);
+  driver.PickMenu(Command::VerticalTree);
+  EXPECT_EQ(Front().ValidFitRoot(), &ItemIn(Front(), "header", "date"));
 }
 
 TEST_F(ViewPortTest, ATreeTooLargeIsContractedAtTheSelectionAndThenAtItsRoot) {
