@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "resources/dialogs/common.h"
 #include "resources/dialogs/elements.h"
@@ -39,8 +40,21 @@ class EditingTest : public AppTest {
     driver.PickMenu(command);
   }
 
+  // Works the dialog that a button opens.
+  void Through(const DialogDriver& dialog, int button, Script script) {
+    driver.OnDialog(std::move(script));
+    dialog.Click(button);
+  }
+
+  void WriteSummary(const DialogDriver& dialog, std::string_view text) {
+    Through(dialog, common_item::kSummary, [text](DialogDriver& summary) {
+      summary.SetText(summary_item::kText, text);
+      summary.Ok();
+    });
+  }
+
   // OK leaves the dialog open, with this error in the status line.
-  void ExpectRefusal(DialogDriver& dialog, std::string_view message, int beeps = 1) {
+  void ExpectRefusal(const DialogDriver& dialog, std::string_view message, int beeps = 1) {
     driver.TakeBeeps();
     dialog.Ok();
     ASSERT_TRUE(dialog.IsOpen()) << message;

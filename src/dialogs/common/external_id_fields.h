@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "dialogs/common/declaration_fields.h"
 #include "framework/data_dlg_win.h"
 #include "model/declarations/external_ids.h"
 
@@ -22,8 +23,10 @@ class ExternalIdFields {
   }
 
   void Store(ExternalIds& ids) const {
-    public_.Text().IsEmpty() ? ids.ClearPublicId() : ids.SetPublicId(public_.Text());
-    system_.Text().IsEmpty() ? ids.ClearSystemId() : ids.SetSystemId(system_.Text());
+    ids.SetPublicId(EditedText(public_, ids.PublicId()));
+    ids.SetSystemId(EditedText(system_, ids.SystemId()));
+    if (ids.PublicId().IsEmpty()) ids.ClearPublicId();
+    if (ids.SystemId().IsEmpty()) ids.ClearSystemId();
   }
 
   void Enable(bool enable) {

@@ -3,30 +3,18 @@
 #include <utility>
 
 #include "dialogs/common/modified_mark.h"
-#include "dialogs/common/refusal.h"
 #include "resources/dialogs/common.h"
 
 namespace varnolt {
 
-using summary_item::kText;
-
 SummaryDlg::SummaryDlg(StringList& lines, StringId caption, bool readOnly)
-    : DataDlgWin(DialogId::Summary), lines_(lines), caption_(caption), readOnly_(readOnly) {}
+    : LongTextDlg(DialogId::Summary, summary_item::kText, readOnly),
+      lines_(lines),
+      caption_(caption) {}
 
-void SummaryDlg::Init() {
-  Item(kText).SetTitle(Join(lines_, "\n"));
-  Item(kText).Enable(!readOnly_);
-}
+String SummaryDlg::StartingText() const { return Join(lines_, "\n"); }
 
-void SummaryDlg::OnControl(int id, const ControlInfo& info) {
-  // With all of it selected, the first key would wipe the summary.
-  if (id == kText && info.focusChanged && info.gained) PutCaretAtStart(Item(kText));
-  DataDlgWin::OnControl(id, info);
-}
-
-void SummaryDlg::End(EndCode code) {
-  if (code == EndCode::Ok && !readOnly_) lines_ = SplitLines(Item(kText).GetTitle());
-}
+void SummaryDlg::StoreText(const String& text) { lines_ = SplitLines(text); }
 
 StringList SplitLines(std::string_view text) {
   StringList lines;

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "framework/data_dlg_win.h"
+#include "dialogs/common/long_text_dlg.h"
 #include "model/model.h"
 
 namespace varnolt {
 
 // Edits the lines of a summary as one text. They change on OK.
-class SummaryDlg : public DataDlgWin {
+class SummaryDlg : public LongTextDlg {
  public:
   SummaryDlg(StringList& lines, StringId caption, bool readOnly);
 
@@ -16,13 +16,11 @@ class SummaryDlg : public DataDlgWin {
   StringId Caption() const { return caption_; }
 
  private:
-  void Init() override;
-  void OnControl(int id, const ControlInfo& info) override;
-  void End(EndCode code) override;
+  String StartingText() const override;
+  void StoreText(const String& text) override;
 
   StringList& lines_;
   StringId caption_;
-  bool readOnly_;
 };
 
 // CR, LF, CR LF and LF CR each end a line; what follows the last break is a line too. An empty text

@@ -18,30 +18,35 @@ void EntityDlg::Init() {
 }
 
 void EntityDlg::Command(int id) {
-  if (id == common_item::kSummary) EditSummary(model_, entity_, summaryCaption_);
+  if (id != common_item::kSummary) return;
+  if (model_.Entities().Contains(&entity_)) {
+    EditSummary(model_, entity_, summaryCaption_);
+  } else {
+    EditSummaryOfCopy(entity_, summaryCaption_);
+  }
 }
 
 bool EntityDlg::IsAllowedName(std::string_view name) const { return IsValidName(name); }
 
 bool EntityDlg::Validate() {
-  if (!IsAllowedName(name_.Text())) return Refuse(StringId::InvalidName, nameField_);
-  if (title_.Text().IsEmpty()) title_.Set(name_.Text());
+  const String name = NewName();
+  if (!IsAllowedName(name)) return Refuse(StringId::InvalidName, nameField_);
+  if (title_.Text().IsEmpty()) title_.Set(name);
+  const String title = NewTitle();
   for (const Entity* other : model_.Entities()) {
     if (other == &entity_) continue;
-    if (other->Name().Equals(name_.Text(), model_.IsCaseSensitive())) {
+    if (other->Name().Equals(name, model_.IsCaseSensitive())) {
       return Refuse(StringId::DuplicateName, nameField_);
     }
-    if (SameTitle(other->Title(), title_.Text())) {
-      return Refuse(StringId::DuplicateTitle, titleField_);
-    }
+    if (SameTitle(other->Title(), title)) return Refuse(StringId::DuplicateTitle, titleField_);
   }
   return true;
 }
 
 void EntityDlg::End(EndCode code) {
   if (code != EndCode::Ok) return;
-  entity_.SetName(name_.Text());
-  entity_.SetTitle(title_.Text());
+  entity_.SetName(NewName());
+  entity_.SetTitle(NewTitle());
   StoreDetails();
   MarkModified(model_);
 }

@@ -32,6 +32,9 @@ class EntityDlg : public DataDlgWin {
  private:
   void End(EndCode code) final;
 
+  String NewName() const { return EditedText(name_, entity_.Name()); }
+  String NewTitle() const { return EditedText(title_, entity_.Title()); }
+
   Model& model_;
   Entity& entity_;
   StringId summaryCaption_;

@@ -93,7 +93,7 @@ void EntityListDlg::DeleteSelected() {
   Entity* entity = SelectedUnlessReadOnly(StringId::ReadOnlyCannotDelete);
   if (!entity) return;
   OnDeleting(*entity);
-  model_.PurgeEntity(declarations_.Remove(declarations_.Selection()));
+  model_.RemoveEntity(declarations_.Remove(declarations_.Selection()));
 }
 
 }  // namespace varnolt

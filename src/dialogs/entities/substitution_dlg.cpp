@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "dialogs/common/refusal.h"
 #include "dialogs/entities/data_attribute_line.h"
@@ -38,6 +39,10 @@ bool FitsOneLine(std::string_view value) {
   return value.size() <= kLongestLine && value.find_first_of("\r\n") == std::string_view::npos;
 }
 
+String DataTypeNameOf(const Entity& entity) {
+  return entity.DataType() ? entity.DataType()->Name() : String();
+}
+
 }  // namespace
 
 SubstitutionDlg::SubstitutionDlg(Model& model, Entity& substitution)
@@ -61,7 +66,7 @@ void SubstitutionDlg::Init() {
   scope_.Set(ScopeOf(entity));
   type_.Set(TypeOf(entity));
   value_.Set(entity.LocalValue());
-  if (entity.DataType()) dataType_.Set(entity.DataType()->Name());
+  dataType_.Set(DataTypeNameOf(entity));
   dataAttributes_.Set(FormatDataAttributes(entity.DataAttributes()));
   dataAttributesAtStart_ = dataAttributes_.Text();
 
@@ -80,7 +85,10 @@ void SubstitutionDlg::FieldChanged(int id) {
   ApplyDataTypeRule();
 }
 
-void SubstitutionDlg::Command(int id) { id == kZoom ? Zoom() : EntityDlg::Command(id); }
+void SubstitutionDlg::Command(int id) {
+  if (id == kZoom) return Zoom();
+  EntityDlg::Command(id);
+}
 
 SubstitutionDlg::Type SubstitutionDlg::LastAllowedType() const {
   if (scope_.Value() == LocalModel) return ProcessingInstruction;
@@ -109,7 +117,7 @@ void SubstitutionDlg::ApplyDataTypeRule() {
 
 void SubstitutionDlg::Zoom() {
   String text = value_.Text();
-  if (RunDialog<SubstitutionValueDlg>(text, false) != EndCode::Ok) return;
+  if (RunDialog<SubstitutionValueDlg>(text, /*readOnly=*/false) != EndCode::Ok) return;
   value_.Set(text);
   ApplyScopeRules();
 }
@@ -137,7 +145,11 @@ bool SubstitutionDlg::Validate() {
 }
 
 void SubstitutionDlg::StoreDetails() {
-  IsLocal() ? StoreLocal() : StoreExternal();
+  if (IsLocal()) {
+    StoreLocal();
+  } else {
+    StoreExternal();
+  }
   GetEntity().SetType(ChosenType());
   GetEntity().SetParameterFlag(scope_.Value() == LocalModel);
 }
@@ -146,7 +158,7 @@ void SubstitutionDlg::StoreLocal() {
   Entity& entity = GetEntity();
   entity.ClearPublicId();
   entity.ClearSystemId();
-  entity.SetLocalValue(value_.Text());
+  entity.SetLocalValue(EditedText(value_, entity.LocalValue()));
   entity.SetDataType(nullptr);
   entity.DataAttributes().clear();
 }
@@ -158,10 +170,12 @@ void SubstitutionDlg::StoreExternal() {
   entity.SetLocal(false);
   if (!TakesDataType(ChosenType())) return;
 
-  const String& dataType = dataType_.Text();
+  const String dataType = EditedText(dataType_, DataTypeNameOf(entity));
   entity.SetDataType(dataType.IsEmpty() ? nullptr : GetModel().FindOrCreateDataType(dataType));
-  const auto assignments = ParseDataAttributes(dataAttributes_.Text());
-  if (assignments && DataAttributesEdited()) entity.DataAttributes() = *assignments;
+  if (!DataAttributesEdited()) return;
+  if (auto assignments = ParseDataAttributes(dataAttributes_.Text())) {
+    entity.DataAttributes() = std::move(*assignments);
+  }
 }
 
 }  // namespace varnolt

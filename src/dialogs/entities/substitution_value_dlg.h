@@ -1,21 +1,22 @@
 #pragma once
 
-#include "framework/data_dlg_win.h"
+#include "dialogs/common/long_text_dlg.h"
+#include "resources/dialogs/entities.h"
 
 namespace varnolt {
 
 // Room for a value that is long or has several lines. `text` changes on OK.
-class SubstitutionValueDlg : public DataDlgWin {
+class SubstitutionValueDlg : public LongTextDlg {
  public:
-  SubstitutionValueDlg(String& text, bool readOnly);
+  SubstitutionValueDlg(String& text, bool readOnly)
+      : LongTextDlg(DialogId::SubstitutionValue, substitution_value_item::kValueText, readOnly),
+        text_(text) {}
 
  private:
-  void Init() override;
-  void OnControl(int id, const ControlInfo& info) override;
-  void End(EndCode code) override;
+  String StartingText() const override { return text_; }
+  void StoreText(const String& text) override { text_ = text; }
 
   String& text_;
-  bool readOnly_;
 };
 
 }  // namespace varnolt

@@ -114,6 +114,12 @@ void FileDlg::FillLists() {
   FillFileList();
 }
 
+void FileDlg::OnControl(int id, const ControlInfo& info) {
+  // Picking a file counts even if the field already holds its name, refused in another directory.
+  if (id == fileList_.Id()) nameChanged_ = true;
+  DataDlgWin::OnControl(id, info);
+}
+
 void FileDlg::FieldChanged(int id) {
   if (id == driveList_.Id()) {
     SetDirectory(platform::CurrentFolderOfDrive(drives_[drive_.Value()]));

@@ -53,6 +53,7 @@ class FileDlg : public DataDlgWin {
   void Init() override;
   // OK also enters a directory or applies a pattern; the dialog then stays open.
   bool Validate() override;
+  void OnControl(int id, const ControlInfo& info) override;
   void FieldChanged(int id) override;
   void DoubleClick(int id) override;
 

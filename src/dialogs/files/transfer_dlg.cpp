@@ -45,7 +45,8 @@ void TransferDlg::ApplyForm() {
 }
 
 void TransferDlg::FieldChanged(int id) {
-  id == formList_.Id() ? ApplyForm() : FileDlg::FieldChanged(id);
+  if (id == formList_.Id()) return ApplyForm();
+  FileDlg::FieldChanged(id);
 }
 
 bool TransferDlg::Validate() {

@@ -196,7 +196,9 @@ bool DeclarationLists::ReplaceAttribute(Attribute& attribute, const Attribute& v
 }
 
 Attribute* DeclarationLists::RemoveAttributeFromAttList(std::string_view name, AttList& list) {
-  Attribute* attribute = list.FindAttribute(name, IsCaseSensitive());
+  // A loaded list may hold names that differ only in case, whatever the model's setting.
+  Attribute* attribute = list.FindAttribute(name, /*caseSensitive=*/true);
+  if (!attribute) attribute = list.FindAttribute(name, IsCaseSensitive());
   if (attribute && list.RemoveAttribute(*attribute)) MarkModified();
   return attribute;
 }

@@ -60,7 +60,8 @@ TEST_F(AttListTest, AnElementJoinsAGroupAndLeavesItWithACopy) {
   });
   EXPECT_THAT(ListOf("from")->Attributes(), ElementsAre(&Security()));
   EXPECT_EQ(ListOf("para")->Objects().size(), 2U);
-  EXPECT_THAT(MemoView().GetTitle().Str(), testing::HasSubstr("*"));
+  EXPECT_TRUE(IsMarked());
+  EXPECT_FALSE(Memo().Journal().CanUndo());
 }
 
 TEST_F(AttListTest, OnlyDoneAppliesTheTitleAndItMustBeFree) {
@@ -114,10 +115,7 @@ TEST_F(AttListTest, AttributesOfTheModelAreAddedAndRemoved) {
     dialog.ClickRow(kAttributes, "security");
     dialog.Click(kRemove);
     dialog.Click(kRemove);
-    Through(dialog, common_item::kSummary, [](DialogDriver& summary) {
-      summary.SetText(summary_item::kText, "For text.");
-      summary.Ok();
-    });
+    WriteSummary(dialog, "For text.");
   });
   EXPECT_THAT(ListOf("body")->Attributes(), ElementsAre(&language));
   EXPECT_THAT(ListOf("body")->Summary(), ElementsAre("For text."));
@@ -150,18 +148,39 @@ TEST_F(AttListTest, WhatIsReadOnlyCanBeReadAndUngrouped) {
   EXPECT_TRUE(ListOf("body")->IsReadOnly());
 }
 
-TEST_F(AttListTest, AnElementThatUndoBringsBackHasNoListThatWasDeletedMeanwhile) {
-  NewList("Addresses", {"to", "keyword"}, {&Security()});
-  Memo().DeleteDefinition(Memo().FindDefinition("keyword"));
-  EditListOf("to", [](DialogDriver& dialog) {
-    dialog.ClickRow(kAttributes, 0);
+TEST_F(AttListTest, RemoveTakesTheSelectedOneOfTwoNamesThatDifferInCase) {
+  Memo().AddAttributeToAttList(Register("SECURITY", "Another"), *ListOf("para"));
+  EditListOf("para", [](DialogDriver& dialog) {
+    dialog.ClickRow(kAttributes, "SECURITY");
     dialog.Click(kRemove);
-    EXPECT_TRUE(dialog.IsEnabled(kGroup));
   });
-  EXPECT_EQ(Memo().FindElementAttList("Addresses"), nullptr);
+  EXPECT_THAT(ListOf("para")->Attributes(), ElementsAre(&Security()));
+}
 
-  driver.PickMenu(Command::Undo);
-  EXPECT_EQ(ListOf("keyword"), nullptr);
+TEST_F(AttListTest, UngroupReportsThatTheModelRefused) {
+  AttList& shared = *ListOf("para");
+  EditListOf("para", [&](DialogDriver& dialog) {
+    Memo().RemoveElementFromAttList("para", shared);
+    dialog.Click(kUngroup);
+    EXPECT_EQ(Status(), "Error delete element");
+  });
+  EXPECT_THAT(Memo().ElementAttLists(), ElementsAre(&shared));
+}
+
+TEST_F(AttListTest, AnElementThatUndoBringsBackHasNoListThatWasDeletedMeanwhile) {
+  for (const bool byGrouping : {false, true}) {
+    NewList("Addresses", {"to", "keyword"}, {&Security()});
+    Memo().DeleteDefinition(Memo().FindDefinition("keyword"));
+    EditListOf("to", [&](DialogDriver& dialog) {
+      dialog.ClickRow(kAttributes, 0);
+      dialog.Click(kRemove);
+      if (byGrouping) Through(dialog, kGroup, JoinFirstGroup);
+    });
+    EXPECT_EQ(Memo().FindElementAttList("Addresses"), nullptr);
+
+    driver.PickMenu(Command::Undo);
+    EXPECT_EQ(ListOf("keyword"), nullptr) << byGrouping;
+  }
 }
 
 TEST_F(AttListTest, GroupsAreShownAsLevelBlocksAndChosenWhole) {

@@ -4,18 +4,15 @@
 #include <string_view>
 #include <utility>
 
+#include "dialogs/editing_test.h"
 #include "resources/command.h"
 #include "resources/dialogs/attributes.h"
-#include "support/app/app_test.h"
-#include "support/app/dialog_check.h"
 
 namespace varnolt {
 
 // The memorandum, whose `body` and `para` share the list that holds `security`.
-class AttListTest : public AppTest {
+class AttListTest : public EditingTest {
  protected:
-  using Script = platform::Driver::DialogScript;
-
   AttList* ListOf(std::string_view element) const {
     return Memo().FindDefinition(element)->AttList();
   }
@@ -29,12 +26,6 @@ class AttListTest : public AppTest {
       if (dialog.IsOpen()) dialog.Ok();
     });
     driver.Press(Ctrl('L'));
-  }
-
-  // Works the dialog that a button opens.
-  void Through(const DialogDriver& dialog, int button, Script script) {
-    driver.OnDialog(std::move(script));
-    dialog.Click(button);
   }
 
   Attribute& Register(std::string_view name, std::string_view title) const {

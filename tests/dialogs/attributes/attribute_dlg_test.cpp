@@ -141,8 +141,9 @@ TEST_F(AttributeDlgTest, ValuesEnteredForOneTypeAreCheckedAgainForAnother) {
   Edit("size", [&](DialogDriver& dialog) {
     EXPECT_TRUE(dialog.IsChecked(kCData) && dialog.IsChecked(kImplied));
     driver.TakeBeeps();
-    for (const int id : {kAddAllowable, kDeleteAllowable, kAddDefault, kDeleteDefault})
+    for (const int id : {kAddAllowable, kDeleteAllowable, kAddDefault, kDeleteDefault}) {
       dialog.Click(id);
+    }
     EXPECT_EQ(driver.TakeBeeps(), 4);
 
     dialog.Click(kFixed);
@@ -211,10 +212,7 @@ TEST_F(AttributeDlgTest, ASharedAttributeChangesInEveryListAndMustFitThemAll) {
 TEST_F(AttributeDlgTest, TheSummaryReachesTheModelOnlyThroughOk) {
   for (const int button : {kCancelButton, kOkButton}) {
     Edit("security", [&](DialogDriver& dialog) {
-      Through(dialog, common_item::kSummary, [](DialogDriver& summary) {
-        summary.SetText(summary_item::kText, "Who may read it.");
-        summary.Ok();
-      });
+      WriteSummary(dialog, "Who may read it.");
       dialog.Click(button);
     });
     EXPECT_EQ(Security().Summary() == StringList{"Who may read it."}, button == kOkButton);

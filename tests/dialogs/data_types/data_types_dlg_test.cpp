@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "dialogs/editing_test.h"
 #include "model/foundation/format.h"
 #include "resources/command.h"
 #include "resources/dialogs/attributes.h"
 #include "resources/dialogs/common.h"
-#include "resources/dialogs/database.h"
-#include "support/app/app_test.h"
-#include "support/app/dialog_check.h"
 #include "support/app/fake_database.h"
 
 namespace varnolt {
@@ -20,21 +18,14 @@ using platform::ScrollAction;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class DataTypesTest : public AppTest {
+class DataTypesTest : public EditingTest {
  protected:
-  using Script = platform::Driver::DialogScript;
-
   void EditDataTypes(const Script& script) {
     driver.OnDialog([&](DialogDriver& dialog) {
       script(dialog);
       dialog.Ok();
     });
     driver.PickMenu(Command::DataTypes);
-  }
-
-  void Through(const DialogDriver& dialog, int button, Script script) {
-    driver.OnDialog(std::move(script));
-    dialog.Click(button);
   }
 
   DataType& Declare(std::string_view name) const { return *Memo().FindOrCreateDataType(name); }
@@ -79,7 +70,7 @@ TEST_F(DataTypesTest, ANewDataTypeIsCheckedAndThenSelectedInItsPlace) {
   });
   const DataType& gif = Declare("gif");
   EXPECT_TRUE(gif.HasSystemId() && gif.SystemId().IsEmpty() && !gif.HasPublicId());
-  EXPECT_THAT(MemoView().GetTitle().Str(), testing::HasSubstr("*"));
+  EXPECT_TRUE(IsMarked());
 }
 
 TEST_F(DataTypesTest, EditingStoresLongIdentifiersWholeAndKeepsTheAttributeList) {
@@ -99,10 +90,7 @@ TEST_F(DataTypesTest, EditingStoresLongIdentifiersWholeAndKeepsTheAttributeList)
       dialog.Click(kHasPublicId);
       dialog.SetText(kPublicId, longest + "more");
       dialog.SetText(kName, "xbm");
-      Through(dialog, common_item::kSummary, [](DialogDriver& summary) {
-        summary.SetText(summary_item::kText, "Bitmaps.");
-        summary.Ok();
-      });
+      WriteSummary(dialog, "Bitmaps.");
       dialog.Ok();
     });
     EXPECT_THAT(list.Rows(kNames), ElementsAre("png", "xbm"));
@@ -142,6 +130,7 @@ TEST_F(DataTypesTest, DeletingTakesItFromSubstitutionsUnlessItIsReadOnly) {
     EXPECT_TRUE(OffersNothingForARow(list));
   });
   EXPECT_EQ(logo.DataType(), nullptr);
+  EXPECT_FALSE(Memo().Journal().CanUndo());
 }
 
 TEST_F(DataTypesTest, DataTypesShareAttributeListsAmongThemselves) {
@@ -155,13 +144,16 @@ TEST_F(DataTypesTest, DataTypesShareAttributeListsAmongThemselves) {
       EXPECT_EQ(dialog.Title(), "Edit Attribute List       selected data type:  png");
       EXPECT_EQ(dialog.Text(att_list_item::kMembersLabel), "Data &Types in this Group");
       Through(dialog, att_list_item::kGroup, [](DialogDriver& group) {
+        EXPECT_EQ(group.Title(), "Group       selected data type:  png");
+        EXPECT_EQ(group.Text(group_item::kMembersLabel), "Data T&ype Groups");
         EXPECT_THAT(group.Rows(group_item::kMembers), ElementsAre("*    gif"));
         group.ClickRow(group_item::kMembers, 0);
         group.Ok();
       });
       EXPECT_EQ(Declare("png").AttList(), &sizes);
       dialog.Click(att_list_item::kUngroup);
-      EXPECT_EQ(Memo().FindDataTypeAttList("Sizes-000"), Declare("png").AttList());
+      ASSERT_NE(Declare("png").AttList(), nullptr);
+      EXPECT_EQ(Declare("png").AttList()->Title(), "Sizes-000");
       dialog.ClickRow(att_list_item::kAttributes, 0);
       dialog.Click(att_list_item::kRemove);
       dialog.Ok();

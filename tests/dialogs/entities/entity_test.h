@@ -2,21 +2,17 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "dialogs/editing_test.h"
 #include "resources/command.h"
 #include "resources/dialogs/common.h"
 #include "resources/dialogs/entities.h"
-#include "support/app/app_test.h"
-#include "support/app/dialog_check.h"
 
 namespace varnolt {
 
 // The memorandum, unmodified and without entities, and the dialog that a command opens on it.
-class EntityTest : public AppTest {
+class EntityTest : public EditingTest {
  protected:
-  using Script = platform::Driver::DialogScript;
-
   explicit EntityTest(Command command) : command_(command) {
     while (Entity* entity = Memo().Entities().First()) Memo().PurgeEntity(*entity);
     Memo().SetModified(false);
@@ -39,11 +35,6 @@ class EntityTest : public AppTest {
     driver.PickMenu(command_);
   }
 
-  void Through(const DialogDriver& dialog, int button, Script script) {
-    driver.OnDialog(std::move(script));
-    dialog.Click(button);
-  }
-
   // Works the editor of the first row.
   void Edit(const Script& script) {
     InList([&](DialogDriver& list) { Through(list, entity_list_item::kEdit, script); });
@@ -56,11 +47,9 @@ class EntityTest : public AppTest {
     });
   }
 
-  void ExpectRefusal(const DialogDriver& editor, std::string_view message, int field) {
-    editor.Ok();
-    EXPECT_EQ(Status(), message);
+  void ExpectRefusalAt(const DialogDriver& editor, std::string_view message, int field) {
+    ExpectRefusal(editor, message);
     EXPECT_EQ(editor.FocusedId(), field);
-    EXPECT_EQ(driver.TakeBeeps(), 1);
   }
 
  private:

@@ -62,6 +62,7 @@ TEST_F(InsertionsTest, CreatesOrdersEditsAndDeletes) {
   EXPECT_EQ(Memo().Entities().size(), 2);
   EXPECT_EQ(beta->SystemId(), "beta.ent");
   EXPECT_FALSE(beta->HasPublicId());
+  EXPECT_FALSE(Memo().Journal().CanUndo());
 }
 
 TEST_F(InsertionsTest, RefusesBadNamesAndThoseOfAnyOtherEntity) {
@@ -74,15 +75,16 @@ TEST_F(InsertionsTest, RefusesBadNamesAndThoseOfAnyOtherEntity) {
     Through(list, kNew, [&](DialogDriver& editor) {
       for (const char* name : {"", "1st", "#DEFAULT", "größe"}) {
         editor.SetText(kName, name);
-        ExpectRefusal(editor, "Invalid name", kName);
+        ExpectRefusalAt(editor, "Invalid name", kName);
       }
       for (const char* name : {"chars", "general"}) {
         editor.SetText(kName, name);
-        ExpectRefusal(editor, "Duplicate name", kName);
+        ExpectRefusalAt(editor, "Duplicate name", kName);
       }
       editor.SetText(kName, "fresh");
       editor.SetText(kTitle, "TITLE OF LOCAL");
-      ExpectRefusal(editor, "Duplicate title", kTitle);
+      ExpectRefusalAt(editor, "Duplicate title", kTitle);
+      WriteSummary(editor, "Goes with the rest.");
       editor.Cancel();
     });
   });
@@ -104,10 +106,7 @@ TEST_F(InsertionsTest, EditsMarkTheModelModifiedAndTheSummaryOutlivesCancel) {
 
   Edit([&](DialogDriver& editor) {
     editor.SetText(kName, "other");
-    Through(editor, common_item::kSummary, [](DialogDriver& summary) {
-      summary.SetText(summary_item::kText, "Accents");
-      summary.Ok();
-    });
+    WriteSummary(editor, "Accents");
     editor.Cancel();
   });
   EXPECT_EQ(chars.Name(), "chars");
@@ -116,7 +115,11 @@ TEST_F(InsertionsTest, EditsMarkTheModelModifiedAndTheSummaryOutlivesCancel) {
 
 TEST_F(InsertionsTest, AReadOnlyOneCanOnlyBeOrdered) {
   Entity& chars = Declare("chars", true);
-  chars.SetReadOnly(true);
+  InList([&](DialogDriver& list) {
+    chars.SetReadOnly(true);  // Delete is still enabled
+    list.Click(kDelete);
+    EXPECT_EQ(Status(), "Read-only: cannot delete");
+  });
   InList([&](DialogDriver& list) {
     EXPECT_THAT(list.Rows(kNames), ElementsAre("chars (read-only)"));
     EXPECT_FALSE(list.IsEnabled(kEdit) || list.IsEnabled(kDelete));

@@ -2,6 +2,7 @@
 #include "dialogs/entities/edit_substitutions_dlg.h"
 #include "dialogs/entities/entity_test.h"
 #include "dialogs/entities/substitution_value_dlg.h"
+#include "resources/dialogs/attributes.h"
 #include "support/app/fake_database.h"
 
 namespace varnolt {
@@ -28,11 +29,11 @@ class SubstitutionsTest : public EntityTest {
   SubstitutionsTest() : EntityTest(Command::Substitutions) {}
 
   void ZoomTo(const DialogDriver& editor, const std::string& value) {
-    Through(editor, kZoom, [&](DialogDriver& zoom) {
-      EXPECT_TRUE(IsWellMade(zoom));
+    Expect(DialogId::SubstitutionValue, [&](DialogDriver& zoom) {
       platform::SetTitle(zoom.Control(kValueText), value);
       zoom.Ok();
     });
+    editor.Press(Alt('Z'));  // leaves the focus in the value field
   }
 };
 
@@ -78,7 +79,7 @@ TEST_F(SubstitutionsTest, TheScopeLimitsTypesFieldsAndNames) {
       EXPECT_THAT(Usable(editor), UnorderedElementsAre(kValue, kZoom));
 
       editor.SetText(kName, "#default");
-      ExpectRefusal(editor, "Invalid name", kName);
+      ExpectRefusalAt(editor, "Invalid name", kName);
       editor.Click(kLocalInstance);
       editor.Ok();
     });
@@ -131,10 +132,10 @@ TEST_F(SubstitutionsTest, AnExternalOneReopensWholeAndOutlivesItsDataType) {
     editor.Click(kNonSgmlData);
     editor.SetText(kSystemId, systemId);
     editor.SetText(kDataType, "9pin");
-    ExpectRefusal(editor, "Invalid name", kDataType);
+    ExpectRefusalAt(editor, "Invalid name", kDataType);
     editor.SetText(kDataType, "raster");
     editor.SetText(kDataAttributes, "width");
-    ExpectRefusal(editor, "Invalid name", kDataAttributes);
+    ExpectRefusalAt(editor, "Invalid name", kDataAttributes);
     editor.SetText(kDataAttributes, attributes);
     editor.Ok();
   });
@@ -150,8 +151,31 @@ TEST_F(SubstitutionsTest, AnExternalOneReopensWholeAndOutlivesItsDataType) {
     });
   };
   expectReopensWith("raster");
-  Memo().RemoveDataType(*logo.DataType());
+  Work(Command::DataTypes, DialogId::EditDataTypes, [](DialogDriver& list) {
+    list.ClickRow(data_types_item::kNames, "raster");
+    list.Click(data_types_item::kDelete);
+    list.Ok();
+  });
   expectReopensWith("");
+  EXPECT_TRUE(Memo().DataTypes().IsEmpty());
+}
+
+TEST_F(SubstitutionsTest, TextsLongerThanTheirFieldsSurviveAnOkThatDidNotTouchThem) {
+  const std::string tooLong(5000, 'x');
+  Entity& entity = Declare(tooLong, false);
+  DataType* dataType = Memo().FindOrCreateDataType(tooLong);
+  entity.SetType(EntityType::ExternalNData);
+  entity.SetDataType(dataType);
+  entity.SetPublicId(tooLong);
+  entity.SetSystemId(tooLong);
+  Edit([](DialogDriver& editor) { editor.Ok(); });
+  EXPECT_TRUE(entity.Name() == tooLong && entity.Title() == "Title of " + tooLong);
+  EXPECT_TRUE(entity.PublicId() == tooLong && entity.SystemId() == tooLong);
+  EXPECT_EQ(entity.DataType(), dataType);
+
+  entity.SetLocalValue(tooLong);
+  Edit([](DialogDriver& editor) { editor.Ok(); });
+  EXPECT_TRUE(entity.LocalValue() == tooLong);
 }
 
 TEST_F(SubstitutionsTest, OnlyALocalScopeDropsTheDataTypeAndIdentifiers) {
@@ -206,6 +230,7 @@ TEST_F(SubstitutionsTest, TheValueDialogStartsAtTheBeginningAndCanBeReadOnly) {
   RunDialog<SubstitutionValueDlg>(text, false);
   driver.OnDialog([](DialogDriver& zoom) {
     EXPECT_FALSE(zoom.IsEnabled(kValueText));
+    platform::SetTitle(zoom.Control(kValueText), "never read");
     zoom.Ok();
   });
   RunDialog<SubstitutionValueDlg>(text, true);

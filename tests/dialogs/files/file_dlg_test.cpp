@@ -140,6 +140,15 @@ TEST_F(FileDlgTest, ANewNameWaitsWhileAFolderIsEntered) {
   EXPECT_EQ(path, here + "Work/Übersicht");
 }
 
+TEST_F(FileDlgTest, ANameThatWasRefusedCanBePickedInAnotherFolder) {
+  Choose(FileNeed::Existing, [](DialogDriver& dialog) {
+    Enter(dialog, "letter.dtd");
+    dialog.DoubleClickRow(kDirectories, "Work");
+    dialog.DoubleClickRow(kFiles, "letter.dtd");
+  });
+  EXPECT_EQ(path, here + "Work/letter.dtd");
+}
+
 TEST_F(FileDlgTest, AListedNameIsTakenAsItStands) {
   WriteProfile("[InitValues]\nFileExtension=*.dtd\n");
   const std::string folder = "Why not?" + std::string(200, 'd');
@@ -159,12 +168,14 @@ TEST_F(FileDlgTest, StartsInTheCurrentFolderInPlaceOfARemovableOrMissingOne) {
   platform::SetMountedMedia({{{stick, "STICK", platform::DriveKind::Removable}}});
   for (const std::string& start : {stick + "/memo.dtd", here + "gone/memo.dtd"}) {
     path = start;
-    Choose(FileNeed::New, [&](DialogDriver& dialog) {
+    driver.OnDialog([&](DialogDriver& dialog) {
       EXPECT_EQ(dialog.Text(kDirectoryLine), here);
+      EXPECT_EQ(dialog.Text(kName), "memo.dtd");
       dialog.ClickRow(kDrives, "STICK");
       EXPECT_EQ(dialog.Text(kDirectoryLine), stick + "/");
       dialog.Cancel();
     });
+    RunDialog<FileDlg>(FileDlgSetup{.templateId = DialogId::OpenFile, .need = FileNeed::New}, path);
   }
   platform::SetMountedMedia(std::nullopt);
 }
