@@ -4,6 +4,7 @@
 
 #include "app/splash_window.h"
 #include "app/window_progress.h"
+#include "platform/gui/clipboard.h"
 #include "resources/menus.h"
 #include "views/layout/tree_style.h"
 #include "views/prefs.h"
@@ -67,6 +68,10 @@ void AppWin::OnCreate() {
   DockStatusBar();
   DockShelf();
   UpdateMenus(this);
+  // Another running copy may fill the clipboard while the front view stays the same.
+  platform::WatchClipboard([this] {
+    if (ModelViewPort* view = FrontView()) view->UpdateEditMenu(view->SelectedNode());
+  });
 
   for (const SampleModel sample : SampleModelTable) OpenSample(sample);
   platform::TileDocuments();

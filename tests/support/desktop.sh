@@ -6,12 +6,26 @@ export HOME XDG_RUNTIME_DIR=$HOME QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME WAYLAND_DISPLAY
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
 
+# What the desktop's libraries keep until the end is no leak of ours.
+printf 'leak:%s\n' libdbus-1.so libfontconfig.so >"$HOME/leaks"
+export LSAN_OPTIONS=suppressions=$HOME/leaks:print_suppressions=0
+
 mkfifo "$HOME/ready"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$HOME/ready" 2>/dev/null &
 DISPLAY=:$(head -n 1 "$HOME/ready")
 export DISPLAY
 openbox --startup "sh -c 'echo >$HOME/ready'" 2>/dev/null &
 read -r <"$HOME/ready"
+
+# Repeats the command until it succeeds.
+await() {
+  for _ in {1..900}; do
+    if "$@" 2>/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  echo "This never succeeded: $*" >&2
+  return 1
+}
 
 # Waits until the active window's title, or its size as in 640x480, matches the pattern, and has done
 # so for a moment.

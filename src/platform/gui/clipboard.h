@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,5 +29,9 @@ class Clipboard {
  private:
   bool open_;
 };
+
+// Calls `changed` whenever any program has changed what the clipboard holds, until the task window
+// has been closed.
+void WatchClipboard(std::function<void()> changed);
 
 }  // namespace platform

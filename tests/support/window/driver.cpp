@@ -14,6 +14,7 @@
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/dialog_peer.h"
 #include "platform/gui/qt/probe.h"
+#include "platform/gui/qt/scroller.h"
 #include "support/window/display.h"
 #include "support/window/user_input.h"
 
@@ -213,6 +214,12 @@ void Driver::Wheel(Window window, int notches, Held held) {
 
 void Driver::Scroll(Window window, ScrollBar bar, ScrollAction action, int position) {
   user::Scroll(window, bar, action, position);
+}
+
+bool Driver::CanScroll(Window window, ScrollBar bar) const {
+  const Peer* peer = FindPeer(window);
+  const Scroller* scroller = peer ? peer->GetScroller(bar) : nullptr;
+  return scroller && scroller->isEnabled() && scroller->isVisible();
 }
 
 void Driver::ClickCloseBox(Window window) { user::ClickCloseBox(window); }

@@ -137,6 +137,7 @@ class Driver {
   // Positive notches scroll down, or with Shift to the right.
   void Wheel(Window window, int notches, Held held = {});
   void Scroll(Window window, ScrollBar bar, ScrollAction action, int position = 0);
+  bool CanScroll(Window window, ScrollBar bar) const;
 
   // Windows
 
@@ -162,6 +163,8 @@ class Driver {
   std::string MenuText(Id tag) const;
   std::vector<std::string> MenuTitles() const;
   std::vector<int> EnabledMenuTags() const;
+  // Whether a menu is open, or the bar has the keyboard.
+  bool IsInMenu() const;
 
   // Time
 

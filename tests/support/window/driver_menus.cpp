@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,11 @@ std::vector<int> Driver::EnabledMenuTags() const {
   std::vector<int> tags;
   if (const TaskPeer* task = TaskPeer::Current()) CollectEnabled(task->Bar(), tags);
   return tags;
+}
+
+bool Driver::IsInMenu() const {
+  const TaskPeer* task = TaskPeer::Current();
+  return QApplication::activePopupWidget() || (task && task->Bar().hasFocus());
 }
 
 }  // namespace platform

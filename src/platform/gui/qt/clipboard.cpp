@@ -9,6 +9,7 @@
 
 #include "platform/gui/qt/connection.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/task_peer.h"
 
 namespace platform {
 namespace {
@@ -48,6 +49,15 @@ std::optional<std::vector<std::uint8_t>> Clipboard::Get(std::string_view format)
   if (!data || !data->hasFormat(MimeType(format))) return std::nullopt;
   const QByteArray bytes = data->data(MimeType(format));
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+void WatchClipboard(std::function<void()> changed) {
+  if (const TaskPeer* task = TaskPeer::Current()) {
+    QObject::connect(&Desktop(), &QClipboard::dataChanged, task->Widget(),
+                     [window = task->Handle(), changed = std::move(changed)] {
+                       if (IsOpen(window)) changed();
+                     });
+  }
 }
 
 }  // namespace platform
