@@ -42,7 +42,7 @@ Monkey::Monkey(unsigned seed, Trail& trail) : dice_(seed), trail_(trail) {
 void Monkey::ChooseHabits() {
   const std::initializer_list<std::pair<Action, int>> usual{
       {&Monkey::PickAnyCommand, 12}, {&Monkey::Edit, 14},         {&Monkey::Grow, 8},
-      {&Monkey::OpenDialog, 5},      {&Monkey::UndoAndRedo, 5},   {&Monkey::PressAnyKey, 8},
+      {&Monkey::OpenDialog, 10},      {&Monkey::UndoAndRedo, 5},   {&Monkey::PressAnyKey, 8},
       {&Monkey::Navigate, 5},        {&Monkey::TogglePreview, 1}, {&Monkey::Wait, 2},
       {&Monkey::SwitchWindow, 4},    {&Monkey::ChangeWindow, 3},  {&Monkey::ChangeFrame, 1},
       {&Monkey::CloseAnyWindow, 1},  {&Monkey::ClickItem, 16},    {&Monkey::ClickAnywhere, 3},
@@ -135,6 +135,14 @@ void Monkey::OpenDialog() {
 }
 
 void Monkey::UndoAndRedo() {
+  if (app.FrontView()) {
+    const Model& model = app.FrontView()->Model();
+    const std::string before = Snapshot(model);
+    Press(Ctrl('Z'));
+    if (Snapshot(model) == before) return;
+    Press(Ctrl('R'));
+    EXPECT_EQ(Snapshot(model), before) << "Redo does not restore what Undo took back.";
+  }
   const int undos = dice_.Between(1, dice_.Percent(10) ? 20 : 3);
   for (int step = 0; step < undos; ++step) Press(Ctrl('Z'));
   for (int step = dice_.Between(0, undos + 1); step > 0; --step) Press(Ctrl('R'));

@@ -58,8 +58,10 @@ void Monkey::AnnounceIn(const DialogDriver& dialog, const std::string& what) {
 
 void Monkey::Fiddle(const DialogDriver& dialog) {
   std::vector<Window> controls = dialog.UsableControls();
-  std::erase_if(controls, [](Window control) {
-    return GetControlId(control) == kOkId || GetControlId(control) == kCancelId;
+  const bool wantsHelp = dice_.Percent(10);
+  std::erase_if(controls, [wantsHelp](Window control) {
+    const int id = GetControlId(control);
+    return id == kOkId || id == kCancelId || (id == platform::kHelpId && !wantsHelp);
   });
   const int choice = dice_.Below(100);
   if (choice < 2) return Wait();

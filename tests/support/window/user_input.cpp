@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,11 @@ void SendKey(QWidget& widget, QKeyCombination key, const QString& text) {
   Settle();
 }
 
+// A caption's menu runs a loop of its own inside the press, which no script could answer.
+void DismissContextMenu() {
+  if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+}
+
 QRect PartOf(const QScrollBar& bar, QStyle::SubControl part) {
   QStyleOptionSlider option;
   option.initFrom(&bar);
@@ -129,6 +135,7 @@ void Down(QWidget& widget, QPoint point, Held held, bool secondClick) {
   if (!secondClick) mouse.clock += kPauseMs;
   mouse.grabber = target;
   mouse.buttons |= ButtonOf(held);
+  if (held.button == MouseButton::Right) QTimer::singleShot(0, DismissContextMenu);
   SendMouse(target, QEvent::MouseButtonPress, ButtonOf(held), held);
 }
 
