@@ -42,7 +42,7 @@ Monkey::Monkey(unsigned seed, Trail& trail) : dice_(seed), trail_(trail) {
 void Monkey::ChooseHabits() {
   const std::initializer_list<std::pair<Action, int>> usual{
       {&Monkey::PickAnyCommand, 12}, {&Monkey::Edit, 14},         {&Monkey::Grow, 8},
-      {&Monkey::OpenDialog, 10},      {&Monkey::UndoAndRedo, 5},   {&Monkey::PressAnyKey, 8},
+      {&Monkey::OpenDialog, 10},     {&Monkey::UndoAndRedo, 5},   {&Monkey::PressAnyKey, 8},
       {&Monkey::Navigate, 5},        {&Monkey::TogglePreview, 1}, {&Monkey::Wait, 2},
       {&Monkey::SwitchWindow, 4},    {&Monkey::ChangeWindow, 3},  {&Monkey::ChangeFrame, 1},
       {&Monkey::CloseAnyWindow, 1},  {&Monkey::ClickItem, 16},    {&Monkey::ClickAnywhere, 3},
