@@ -16,6 +16,7 @@ namespace {
 using namespace control;
 using enum PageId;
 using testing::ElementsAre;
+using testing::Pair;
 
 constexpr std::time_t kSourceDate = 800'000'000;
 constexpr char kMissing[] = "<missing>";
@@ -56,6 +57,7 @@ std::vector<CopyCase> CopyCases() {
   const auto olderSource = [] { SetDate("dest/out", kSourceDate + 1); };
   const auto sameDate = [] { SetDate("dest/out", kSourceDate); };
   const auto readOnly = [] { chmod("dest/out", S_IRUSR); };
+  const auto writable = [] { chmod("dest/out", S_IRUSR | S_IWUSR); };
   const auto truncateSource = [] { ASSERT_EQ(truncate("disk/in", 9000), 0); };
   const auto fillDisk = [] { LimitFileSize(7999); };
   const auto makeRoom = [] { LimitFileSize(std::nullopt); };
@@ -137,7 +139,7 @@ std::vector<CopyCase> CopyCases() {
        .options = "SKIPRO",
        .existing = "old",
        .prepare = readOnly,
-       .pages = {error(cannotCreate, kOk), error(cannotCreate, kCancel)},
+       .pages = {error(cannotCreate, kOk, writable), error(cannotCreate, kCancel, readOnly)},
        .expected = "old"},
 
       {.name = "MissingOnFixedDrive",
@@ -248,6 +250,25 @@ TEST_F(InstallTest, FindsPathsByBackslashVariableAndLetterCase) {
   EXPECT_EQ(home.Read("dest/a/b/out"), "data");
   EXPECT_EQ(home.Read("dest/ReadMe"), "new");
   EXPECT_EQ(home.Read("outside"), "new");
+}
+
+TEST_F(InstallTest, APathMayReferToTheFilesOfTheEntryBefore) {
+  EXPECT_EQ(Install("COPY out in 0 0\nCOPY $DESTFILE;.bak $DESTFILE; 0 0"), Result::Ok);
+  EXPECT_THAT(NamesIn("dest"), ElementsAre("out", "out.bak"));
+}
+
+TEST_F(InstallTest, AnExtendedFileKeepsItsOwnerAndPermissions) {
+  const std::string profile = home.Write("dest/profile", "#!/bin/sh\n");
+  const uid_t owner = geteuid() == 0 ? 12345 : geteuid();
+  ASSERT_EQ(chown(profile.c_str(), owner, getegid()), 0);
+  ASSERT_EQ(chmod(profile.c_str(), S_IRUSR | S_IWUSR), 0);
+
+  EXPECT_EQ(Install("APPEND profile in 0 0"), Result::Ok);
+
+  struct stat status {};
+  ASSERT_EQ(stat(profile.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, owner);
+  EXPECT_EQ(status.st_mode & ACCESSPERMS, S_IRUSR | S_IWUSR);
 }
 
 TEST_F(InstallTest, OnlyProgramsGetExecuteBits) {
@@ -381,6 +402,30 @@ TEST_F(UninstallTest, ZeroesAndDeletesOnlyWhatWasCopied) {
   std::string remains(kSize + 1, '?');
   EXPECT_EQ(stillOpen ? stillOpen->Read(remains) : 0, kSize);
   EXPECT_EQ(remains, std::string(kSize, '\0') + '?');
+}
+
+TEST_F(UninstallTest, ShowsFilesThenDirectoriesLastFirstOnOneBar) {
+  std::vector<std::pair<std::string, int>> shown;
+  const std::function<void()> watch = [&] {
+    const platform::DialogDriver page(driver.FindDialog(Removing));
+    if (!page.IsOpen()) return;
+    const std::pair now(page.Text(kDestinationFile),
+                        platform::GetOuterRect(page.Control(kBar)).Width());
+    if (shown.empty() || shown.back() != now) shown.push_back(now);
+    platform::PostCall(watch);
+  };
+  platform::PostCall(watch);
+  Uninstall(R"(COPY first in 0 1
+               APPEND log in 0 50
+               MAKEDIR folder 0 2
+               DISK 2
+               COPY second in 0 1
+               SECT other
+               COPY disabled in 0 50)");
+  driver.Settle();
+  EXPECT_THAT(shown,
+              ElementsAre(Pair("", 0), Pair(home.Path("dest/second"), 85),
+                          Pair(home.Path("dest/first"), 169), Pair(home.Path("dest/folder"), 338)));
 }
 
 TEST_F(UninstallTest, HarmsNothingBehindALinkOrOutside) {

@@ -136,6 +136,25 @@ TEST_F(PagesTest, ChoicesAndEntriesAreReadBack) {
               testing::ElementsAre("first", "", "", "", "", "", "", "", "", "last"));
 }
 
+TEST_F(PagesTest, AProgressPageGivesHelpAndStaysOpenUntilItIsClosed) {
+  struct Listening : ProgressDialog {
+    using ProgressDialog::ProgressDialog;
+    void OnEnd() override { endedWhileOpen = platform::IsOpen(GetWindow()); }
+    bool endedWhileOpen = false;
+  } page(PageId::Help, nullptr);
+  ASSERT_TRUE(page.Create(PageId::Skeleton));
+  const DialogDriver shown(page.GetWindow());
+  Expect({{PageId::Help}});
+  shown.Click(kHelp);
+  EXPECT_EQ(page.GetState(), Result::Ok);
+  shown.Click(kExit);
+  EXPECT_EQ(page.GetState(), Result::Exit);
+
+  page.Close();
+  EXPECT_TRUE(page.endedWhileOpen);
+  EXPECT_FALSE(shown.IsOpen());
+}
+
 TEST_F(PagesTest, TheBarShowsItsShareOfTheTotal) {
   ProgressBarDialog page(PageId::None, nullptr, kBar);
   EXPECT_FALSE(page.Create(PageId::None));

@@ -55,6 +55,11 @@ TEST(ScriptTest, ADiskKeepsItsLabelUntilItGetsAnother) {
   }
 }
 
+TEST(ScriptTest, ALongLineIsNotCutInsideACharacter) {
+  const std::string fitting(248, 'x');
+  EXPECT_EQ(Read("DISK a " + fitting + "é").GetDiskLabel(1), fitting);
+}
+
 TEST(ScriptTest, SectionsCanBeSwitched) {
   InstallScript script = Read("MAKEDIR a 0 0\nSECT more\nMAKEDIR b 0 0");
   script.EnableAll(false);

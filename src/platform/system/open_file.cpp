@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "platform/system/files.h"
@@ -34,6 +35,14 @@ struct stat StatusOf(int descriptor) {
 
 mode_t WritableMode(const struct stat& status) {
   return (status.st_mode & ACCESSPERMS) | kOwnerReadWrite;
+}
+
+// As far as the caller may: only the superuser can give a file away.
+void InheritOwner(int descriptor, const struct stat& from) {
+  constexpr auto kSameOwner = static_cast<uid_t>(-1);
+  if (fchown(descriptor, from.st_uid, from.st_gid) != 0) {
+    std::ignore = fchown(descriptor, kSameOwner, from.st_gid);
+  }
 }
 
 bool IsSoleNameOfFile(const struct stat& status) {
@@ -129,12 +138,14 @@ PendingFile::PendingFile(File file, std::string draftPath, std::string_view path
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : file_(std::move(other.file_)),
       draftPath_(std::exchange(other.draftPath_, {})),
-      path_(std::move(other.path_)) {}
+      path_(std::move(other.path_)),
+      extends_(other.extends_) {}
 
 PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
   std::swap(file_, other.file_);
   std::swap(draftPath_, other.draftPath_);
   std::swap(path_, other.path_);
+  std::swap(extends_, other.extends_);
   return *this;
 }
 
@@ -159,6 +170,8 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
   if (!present) return std::nullopt;
   std::optional<PendingFile> pending = Replacing(path);
   if (!pending) return std::nullopt;
+  pending->extends_ = true;
+  InheritOwner(pending->file_.descriptor_, StatusOf(present->descriptor_));
 
   std::string block(BUFSIZ, '\0');
   for (;;) {
@@ -171,7 +184,9 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
 bool PendingFile::Commit(const Attributes& attributes) {
   // Some media keep neither permissions nor dates; the contents are worth having all the same.
   SetAttributes(attributes);
-  if (!file_.Close() || std::rename(draftPath_.c_str(), path_.c_str()) != 0) return false;
+  // The old contents go only once the new ones are on the disk.
+  if (!file_.Flush() || !file_.Close()) return false;
+  if (std::rename(draftPath_.c_str(), path_.c_str()) != 0) return false;
   draftPath_.clear();
   return true;
 }
@@ -187,7 +202,7 @@ bool PendingFile::HoldsProgram() const {
 
 void PendingFile::SetAttributes(const Attributes& attributes) {
   mode_t mode = WritableMode(StatusOf(file_.descriptor_));
-  if (HoldsProgram()) mode |= (mode & kReadBits) >> kReadToExecuteShift;
+  if (!extends_ && HoldsProgram()) mode |= (mode & kReadBits) >> kReadToExecuteShift;
   if (attributes.readOnly) mode &= ~kWriteBits;
   fchmod(file_.descriptor_, mode);
 

@@ -59,7 +59,7 @@ class PendingFile {
 
   // Starts empty. A link of that name will be replaced, not followed.
   static std::optional<PendingFile> Replacing(std::string_view path);
-  // Starts with the present contents, so the file must exist and be no link.
+  // Starts with the present contents and owner, so the file must exist and be no link.
   static std::optional<PendingFile> Extending(std::string_view path);
 
   PendingFile(PendingFile&& other) noexcept;
@@ -67,7 +67,8 @@ class PendingFile {
   ~PendingFile();
 
   bool Write(std::string_view bytes) { return file_.Write(bytes); }
-  // A file keeps the permissions of the one it replaces. A program gets its execute bits.
+  // A file keeps the permissions of the one it replaces. A program gets its execute
+  // bits, unless it is only being extended.
   bool Commit(const Attributes& attributes);
 
  private:
@@ -78,6 +79,7 @@ class PendingFile {
   File file_;
   std::string draftPath_;
   std::string path_;
+  bool extends_ = false;
 };
 
 }  // namespace platform

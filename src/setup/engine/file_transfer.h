@@ -20,6 +20,9 @@ class SourceFile {
  public:
   static std::unique_ptr<SourceFile> Open(std::string_view path, bool compressed);
   explicit SourceFile(platform::File file) : file_(std::move(file)) {}
+  // The expander points at the file, so neither may move.
+  SourceFile(const SourceFile&) = delete;
+  SourceFile& operator=(const SourceFile&) = delete;
 
   // As platform::File::Read.
   std::optional<std::size_t> Read(std::span<char> buffer);

@@ -26,6 +26,11 @@ std::optional<platform::PendingFile> OpenDestination(const FileEntry& entry,
                                          : platform::PendingFile::Replacing(path);
 }
 
+StringId OpeningError(const FileEntry& entry) {
+  return entry.kind == EntryKind::Append ? StringId::CannotAppendToFile
+                                         : StringId::CannotCreateFile;
+}
+
 }  // namespace
 
 Result Installer::Run() {
@@ -33,7 +38,7 @@ Result Installer::Run() {
     if (!entry.enabled) continue;
     if (entry.disk != currentDisk_) StartDisk(entry.disk);
     ProgressDialog::PumpMessages();
-    if (const Result result = InstallEntry(entry); result != Result::Ok) return result;
+    if (const Result result = InstallEntry(Expanded(entry)); result != Result::Ok) return result;
   }
   return Result::Ok;
 }
@@ -84,18 +89,24 @@ Installer::OpenedFiles Installer::OpenFiles(const FileEntry& entry) {
   if (!source) return {AskForSource(entry)};
 
   const Place to = DestinationOf(entry);
-  const bool skip = MustSkip(entry, *source, to.path);
-  if (skip && entry.options.optional) return {Result::Skip};
+  if (MustSkip(entry, *source, to.path)) return {Skip(entry)};
   // In the source directory a plain copy is in place already, and any other would spoil its source.
   const bool ontoItself = platform::IsSameFile(from.path, to.path);
   if (ontoItself && IsPlainCopy(entry)) return {Result::Skip};
 
-  if (to.allowed && !skip && !ontoItself) {
+  if (to.allowed && !ontoItself) {
     auto destination = OpenDestination(entry, to.path);
     if (destination) return {Result::Ok, std::move(source), std::move(destination)};
   }
-  return {ReportError(entry.kind == EntryKind::Append ? StringId::CannotAppendToFile
-                                                      : StringId::CannotCreateFile)};
+  return {ReportError(OpeningError(entry))};
+}
+
+Result Installer::Skip(const FileEntry& entry) {
+  if (entry.options.optional) return Result::Skip;
+  // The skip stands, however often the user tries again.
+  Result answer = Result::Retry;
+  while (answer == Result::Retry) answer = ReportError(OpeningError(entry));
+  return answer;
 }
 
 std::optional<StringId> Installer::Copy(const FileEntry& entry, SourceFile& source,

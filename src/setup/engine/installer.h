@@ -30,6 +30,8 @@ class Installer : private SetupJob {
   Result MakeDirectory(const FileEntry& entry);
   Result InstallFile(const FileEntry& entry);
   OpenedFiles OpenFiles(const FileEntry& entry);
+  // Skip for an optional entry; for any other, how the user chose to stop.
+  Result Skip(const FileEntry& entry);
   // Returns what went wrong, if anything.
   std::optional<StringId> Copy(const FileEntry& entry, SourceFile& source,
                                platform::PendingFile& destination);

@@ -1,5 +1,7 @@
 #include "setup/engine/setup_job.h"
 
+#include <algorithm>
+
 #include "platform/gui/window.h"
 #include "platform/system/files.h"
 #include "setup/base/paths.h"
@@ -30,17 +32,22 @@ SetupJob::Place SetupJob::Locate(const std::string& expandedText, const std::str
   return {platform::MatchLetterCase(platform::JoinPath(base, expandedText))};
 }
 
+FileEntry SetupJob::Expanded(FileEntry entry) const {
+  entry.source = ExpandPath(variables_, entry.source);
+  entry.destination = ExpandPath(variables_, entry.destination);
+  return entry;
+}
+
 SetupJob::Place SetupJob::SourceOf(const FileEntry& entry) const {
-  return Locate(ExpandPath(variables_, entry.source), sourceBase_);
+  return Locate(entry.source, sourceBase_);
 }
 
 SetupJob::Place SetupJob::DestinationOf(const FileEntry& entry) const {
-  const std::string text = ExpandPath(variables_, entry.destination);
-  Place place = Locate(text, destinationBase_);
+  Place place = Locate(entry.destination, destinationBase_);
   // Only an absolute path may name something outside the destination.
   place.allowed = platform::LiesIn(place.path, destinationBase_)
                       ? !LeavesDestinationByLink(place.path)
-                      : text.starts_with(platform::kPathSeparator);
+                      : entry.destination.starts_with(platform::kPathSeparator);
   return place;
 }
 

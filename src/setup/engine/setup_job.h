@@ -26,6 +26,10 @@ class SetupJob {
 
   const InstallScript& Script() const { return script_; }
   const VarTable* Variables() const { return variables_; }
+  // The entry with the references in its paths replaced. Do this once, before its files are
+  // announced: that changes variables to which the paths may refer.
+  FileEntry Expanded(FileEntry entry) const;
+  // Of an expanded entry, as the disk is now.
   Place SourceOf(const FileEntry& entry) const;
   Place DestinationOf(const FileEntry& entry) const;
   void SetVariable(const std::string& name, std::string_view value);

@@ -21,7 +21,7 @@ Result Uninstaller::Run() {
   }
   StartBar(total);
   for (const FileEntry* entry : removals) {
-    if (const Result result = RemoveEntry(*entry); result != Result::Ok) return result;
+    if (const Result result = RemoveEntry(Expanded(*entry)); result != Result::Ok) return result;
   }
   return Result::Ok;
 }

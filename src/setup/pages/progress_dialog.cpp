@@ -12,7 +12,7 @@ bool ProgressDialog::Create(PageId page) {
   state_ = Result::Ok;
   Open(*found, platform::Modality::Modeless);
   platform::ShowWindow(GetWindow());
-  return true;
+  return platform::IsOpen(GetWindow());
 }
 
 void ProgressDialog::Close() {

@@ -70,19 +70,25 @@ class DialogWidget : public Reporting<QWidget> {
     }
   }
 
+  // Without a frame, only a border tells the front dialog from one that it covers.
   void paintEvent(QPaintEvent* /*event*/) override {
-    if (!windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    constexpr int kBorderWidth = 3;
+    if (!IsFrameless()) return;
     QPainter painter(this);
-    painter.setPen(QPen(ToQt(kButtonText), 2));
+    // The outer half of the line falls outside the window.
+    painter.setPen(QPen(ToQt(isActiveWindow() ? kAccent : kButtonShadow), 2 * kBorderWidth));
     painter.drawRect(rect());
   }
 
   void changeEvent(QEvent* event) override {
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isVisible()) return;
+    if (IsFrameless()) update();
     DispatchEvent(GetWindow(), {.type = EventType::Focus, .active = isActiveWindow()});
   }
 
  private:
+  bool IsFrameless() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
+
   QPushButton* EnterButton() const {
     if (QPushButton* focused = Pressable(GetFocusedControl(GetWindow()))) return focused;
     for (const Window control : GetControls(GetWindow())) {
