@@ -38,9 +38,14 @@ struct Insertion {
 
 // Where an occurrence indicator cannot go, its content alone still may.
 Insertion InsertObject(Model& model, ModelNode* target, const ShadowNode& object, InsertMode mode) {
-  if (auto tree = model.InsertSubtree(target, &object, mode)) return {std::move(tree)};
   const ShadowNode* content = SkipOccurrenceItem(&object);
-  if (content == &object) return {};
+  if (content == &object) return {model.InsertSubtree(target, &object, mode)};
+
+  // The model would take one indicator under another, which SGML has no notation for.
+  const bool wouldNest = mode == InsertMode::LastChild && target->IsOccurrence();
+  if (!wouldNest) {
+    if (auto tree = model.InsertSubtree(target, &object, mode)) return {std::move(tree)};
+  }
   return {model.InsertSubtree(target, content, mode), object.ModelNode()->Kind()};
 }
 

@@ -13,7 +13,7 @@ class NavigationTest : public TreeLayoutsTest {
   }
 
   Key Arrow(InsertMode move) const {
-    switch (DirectionForMode(GetParam(), move)) {
+    switch (View().DirectionForMode(move)) {
       case Direction::Up: return Key::Up;
       case Direction::Down: return Key::Down;
       case Direction::Left: return Key::Left;

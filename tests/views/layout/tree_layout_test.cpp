@@ -101,6 +101,11 @@ TEST_P(TreeLayoutTest, LabelsMakeRoomForTagPointsSignsAndMarks) {
   EXPECT_EQ(spare(Root()), height / 2);
   EXPECT_EQ(spare(Item("doc", 1)), height / 2);
   EXPECT_EQ(Item("PCDATA").GetBox().Width(), 2 * height);
+
+  const int undefined = View().TextWidth("Undefined") + padding;
+  EXPECT_EQ(NewViewItem(GetParam(), NodeKind::Undefined)->LabelSize(View()),
+            Point(undefined, undefined));
+  EXPECT_EQ(NewViewItem(GetParam(), NodeKind::ElementRef)->LabelSize(View()), Point(1, 1));
 }
 
 TEST_P(TreeLayoutTest, HitsCountEdgesAndNameTheSide) {
@@ -115,6 +120,7 @@ TEST_P(TreeLayoutTest, HitsCountEdgesAndNameTheSide) {
   EXPECT_FALSE(a.BoxContains(corner + Point(1, 1), View(), false));
   EXPECT_TRUE(a.BoxContains(corner + Point(1, 1), View(), true));
   EXPECT_EQ(HitTestSubtree(Root(), corner), &a);
+  EXPECT_EQ(HitTestSubtree(Root(), Root().GetExtent().BottomRight()), nullptr);
 }
 
 TEST_P(TreeLayoutTest, NothingIsPlacedNearTheEndOfTheWorld) {

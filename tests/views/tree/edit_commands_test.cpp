@@ -119,6 +119,23 @@ TEST_F(EditCommandsTest, PasteGoesInFourDirectionsAsTheTreeLies) {
   }
 }
 
+TEST_F(EditCommandsTest, InsertUpAndLeftTradeMeaningsInAVerticalTree) {
+  Show({{"doc", "(a, b)"}});
+  driver.PickMenu(Command::ObjectSelection);
+  const struct {
+    Command orientation;
+    Key before, above;
+  } layouts[] = {{Command::HorizontalTree, Key::Up, Key::Left},
+                 {Command::VerticalTree, Key::Left, Key::Up}};
+  for (const auto& keys : layouts) {
+    driver.PickMenu(keys.orientation);
+    Pick("doc", "b");
+    ExpectEdit(Alt(keys.before), "(a, (|), b)");
+    Pick("doc", "b");
+    ExpectEdit(Alt(keys.above), "(a, (b))");
+  }
+}
+
 TEST_F(EditCommandsTest, CutAndPasteCarryASubtreeToAnotherModelAsFarAsItWasOpen) {
   Select("header", "date?");
   driver.Press(Ctrl('X'));
@@ -199,6 +216,14 @@ TEST_F(EditCommandsTest, AnIndicatorStaysBehindWhereOnlyItsContentMayGo) {
   EXPECT_EQ(Shown(), "doc{a+ -(x | a)}");
 }
 
+TEST_F(EditCommandsTest, AnIndicatorThatComesUnderAnotherReplacesIt) {
+  Show({{"doc", "(a?, +)"}});
+  Pick("doc", "a?");
+  driver.Press(Ctrl('C'));
+  Pick("doc", "+");
+  ExpectEdit(Shift(Key::Right), "(a?, a?)");
+}
+
 TEST_F(EditCommandsTest, AnInsertionKeepsAFoldedRunTogether) {
   Show({{"doc", "(a, b, c, d)"}});
   driver.PickMenu(Command::ObjectTerminal);
@@ -262,6 +287,9 @@ TEST_F(EditCommandsTest, DialogsGetWhatTheSelectionStandsFor) {
 
   Select("memo");
   ExpectRefusal(Key::Enter, "", 1);
+  Select("header", "(to* & from)");
+  view.SendCommand(Command::EditElement);
+  EXPECT_EQ(driver.TakeBeeps(), 1);
 }
 
 TEST_F(EditCommandsTest, AViewMayCloseUnderItsOwnDialog) {

@@ -174,6 +174,14 @@ TEST_F(ViewPortTest, FoldsComeAndGoAndSurviveAChangeOfOrientation) {
   EXPECT_EQ(Selected(), "a");
 }
 
+TEST_F(ViewPortTest, AnOnlyRootCanBeFoldedAndStaysSelected) {
+  Show({{"doc", "a"}});
+  driver.Press('.');
+  EXPECT_EQ(Selected(), "...");
+  driver.Press('+');
+  EXPECT_EQ(Selected(), "doc{a}");
+}
+
 TEST_F(ViewPortTest, AFoldedIndicatorIsTrackedWhereItsMarkIs) {
   std::string content = "(x";
   for (int count = 0; count < 40; ++count) content += ", x";
@@ -194,6 +202,11 @@ TEST_F(ViewPortTest, FullViewAndFitSubtreeExcludeEachOther) {
   EXPECT_TRUE(driver.IsMenuChecked(Command::FullView));
   const int fullWidth = view.GetVisibleRect().Width();
   EXPECT_GE(fullWidth, view.GetTreeExtent().Width());
+
+  driver.Press('-');
+  EXPECT_LT(view.GetVisibleRect().Width(), fullWidth);
+  driver.Press('*');
+  EXPECT_EQ(view.GetVisibleRect().Width(), fullWidth);
 
   const ViewNode& body = Select("body");
   driver.Press(Ctrl('B'));
