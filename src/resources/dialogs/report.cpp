@@ -22,7 +22,7 @@ DialogTemplate Report() {
                    Row(Radio(kAll, "&All"), Radio(kRange, "&Range"), Spacer()),
                    Form(Field(Label(kFromLabel, "&From Name:"), NameEdit(kFrom)),
                         Field(Label(kToLabel, "&To Name:"), NameEdit(kTo)))),
-             ClosingButtons()));
+             Buttons(Ok(), Cancel(), Help("Help"))));
 }
 
 const DialogFamily kFamily{Report};

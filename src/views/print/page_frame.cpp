@@ -36,7 +36,7 @@ String PageText(const PagePlace& place) {
     return LoadResourceString(label) + String::Number(number);
   };
   const String page = labelled(StringId::PageNumber, place.page);
-  if (place.pageCount > 0) return page + labelled(StringId::PageOf, place.pageCount);
+  if (place.total.IsKnown()) return page + labelled(StringId::PageOf, place.total.count);
   const String tile =
       labelled(StringId::PageRow, place.row) + "  " + labelled(StringId::PageColumn, place.column);
   return place.page > 0 ? page + "  " + tile : tile;
@@ -74,7 +74,11 @@ int HeaderBand::FitWidth(int left, int right) const {
 void HeaderBand::Draw(platform::Canvas& canvas, platform::Point origin, int right) const {
   const platform::ToolsGuard tools(canvas);
   canvas.SetBrush({.color = platform::kLightGray});
-  for (; origin.x + height_ <= right; origin.x += height_) canvas.DrawPolygon(HexagonAt(origin));
+  for (; origin.x + height_ <= right; origin.x += height_) DrawHexagon(canvas, origin);
+}
+
+void HeaderBand::DrawHexagon(platform::Canvas& canvas, platform::Point origin) const {
+  canvas.DrawPolygon(HexagonAt(origin));
 }
 
 ModelNames ModelNames::Of(const Model& model) { return {model.Name(), model.GetRootName()}; }

@@ -40,6 +40,8 @@ class HeaderBand {
   void Draw(platform::Canvas& canvas, platform::Point origin, int right) const;
 
  private:
+  void DrawHexagon(platform::Canvas& canvas, platform::Point origin) const;
+
   int height_;
 };
 
@@ -50,10 +52,16 @@ struct ModelNames {
   String root;
 };
 
+struct PageCount {
+  bool IsKnown() const { return count > 0; }
+
+  int count = 0;
+};
+
 // Which page a footer stands on. A page with neither a number nor a row is not named.
 struct PagePlace {
   int page = 0;
-  int pageCount = 0;  // where it is not known, the row and the column show instead
+  PageCount total;  // where it is not known, the row and the column show instead
   int row = 0;
   int column = 0;
 };

@@ -48,9 +48,8 @@ void SelectTileLabelFont(platform::Canvas& canvas, platform::Font font, Point ro
 void DrawTileLabel(platform::Canvas& canvas, platform::Point corner, int number) {
   const String label = Format("P%d", number);
   const platform::FontMetrics font = canvas.Metrics();
-  const int padding = font.descent + kTileOutlineWidth;
-  const platform::Rect box = platform::Rect::At(
-      corner, {canvas.TextWidth(label) + 2 * padding, font.LineHeight() + kTileOutlineWidth});
+  const platform::Rect box =
+      platform::Rect::At(corner, {canvas.TextWidth(label) + font.descent, font.LineHeight()});
   canvas.SetPen({.width = kTileOutlineWidth});
   canvas.SetBrush({.color = platform::kWhite});
   canvas.DrawRect(box);

@@ -21,8 +21,8 @@ std::vector<ListedAttribute> ListedAttributes(const ReportSource& source) {
   for (const AttList* list : source.model.ElementAttLists()) {
     for (const Attribute* attribute : list->Attributes()) entries.push_back({attribute, list});
   }
-  entries = Sorted({.sortByName = false}, entries, &ListedAttribute::attribute);
-  return SortedInRange(source.options, entries, &ListedAttribute::attribute);
+  const auto byTitle = Sorted({.sortByName = false}, entries, &ListedAttribute::attribute);
+  return SortedInRange(source.options, byTitle, &ListedAttribute::attribute);
 }
 
 void PutAttribute(SectionWriter& writer, const Attribute& attribute) {
@@ -61,6 +61,7 @@ ReportTable BuildAttributeReport(const ReportSource& source, AttributeLayout lay
     const Attribute& attribute = *entry->attribute;
     PutAttribute(writer, attribute);
 
+    // An attribute that several lists hold is written once, with the elements of them all.
     std::vector<const ElementNode*> users;
     for (; entry != entries.end() && entry->attribute->Title() == attribute.Title(); ++entry) {
       if (layout == AttributeLayout::CrossReference) AppendElements(*entry->list, users);

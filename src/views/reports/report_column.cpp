@@ -95,7 +95,7 @@ void ReportColumn::DrawColumn(ReportWalk& walk, int line, platform::Point origin
   do {
     const int rowLine = firstRowLine + currentRow_;
     const String cell = ReadNext();
-    if (walk.Draws()) canvas.DrawText({origin.x + gapWidth_, BaselineBelow(canvas, top())}, cell);
+    if (walk.Draws()) canvas.DrawText({origin.x + GapWidth(), BaselineBelow(canvas, top())}, cell);
     walk.Pass(rowLine, lineHeight);
   } while (!AtEnd() && !walk.IsSpent());
   if (walk.IsPrinted() && AtEnd()) finished_ = true;

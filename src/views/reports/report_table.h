@@ -34,6 +34,8 @@ class ReportTable {
   void SeekAllRows(int row);
 
   void Remeasure(platform::Window window);
+  // On either side of each column.
+  int GapWidth() const { return columns_.empty() ? 0 : columns_.front().GapWidth(); }
   int Width() const { return LeftOfColumn(ColumnCount()); }
   // The logical lines that it takes in a report. The last few of them show nothing.
   int LineCount() const;

@@ -58,8 +58,9 @@ class ReportWindow final : public DocScreenWin {
   void PrintPage(bool draw);
   void NextPage();
   // Selects on the printer the largest text size of the preferences at which the report fits the
-  // page's width. False when it is too wide even at the smallest, which is then selected.
-  bool FitToPageWidth(platform::Window printer);
+  // page's width. False when it is too wide even at the smallest, which is then selected. Without
+  // `restore`, the report stays measured for the printer.
+  bool FitToPageWidth(platform::Window printer, bool restore = true);
 
  private:
   // How far a print job has come.

@@ -33,10 +33,12 @@ bool ReportWindow::SkipPage() {
 
 int ReportWindow::CountPages(platform::Window printer) {
   Rewind(printer);
+  pageCount_ = 0;
   while (!document_->AllSectionsFinished()) {
-    if (!SkipPage()) return pageCount_ = 0;
+    if (!SkipPage()) return 0;
   }
-  return pageCount_ = progress_.page - 1;
+  pageCount_ = progress_.page - 1;
+  return pageCount_;
 }
 
 bool ReportWindow::SkipToFromPage(platform::Window printer) {
@@ -64,8 +66,7 @@ void ReportWindow::PrintPage(bool draw) {
   const HeaderBand band(canvas);
   const int bottom = page.bottom - PageFrame::kFooterSpace * band.Height();
 
-  FitToPageWidth(progress_.printer);
-  document_->Remeasure(progress_.printer);
+  FitToPageWidth(progress_.printer, /*restore=*/false);
   const WalkRequest request{.firstLine = progress_.firstLine,
                             .budget = bottom - page.top,
                             .draws = draw,
@@ -75,11 +76,11 @@ void ReportWindow::PrintPage(bool draw) {
 
   if (draw) {
     const PageFrame frame(canvas, page.left, band.FitWidth(page.left, page.right));
-    frame.DrawFooter({.page = progress_.page, .pageCount = pageCount_}, bottom + band.Height());
+    frame.DrawFooter({.page = progress_.page, .total = {pageCount_}}, bottom + band.Height());
   }
 }
 
-bool ReportWindow::FitToPageWidth(platform::Window printer) {
+bool ReportWindow::FitToPageWidth(platform::Window printer, bool restore) {
   platform::Canvas& canvas = platform::CanvasOf(printer);
   const platform::Rect page = margins_.AreaOn(canvas);
   const int room = HeaderBand(canvas).FitWidth(page.left, page.right) - page.left;
@@ -93,7 +94,7 @@ bool ReportWindow::FitToPageWidth(platform::Window printer) {
   int size = std::max(ThePrefs.maxTextSize, 1);
   bool fits = fitsAt(size);
   while (!fits && size > smallest) fits = fitsAt(--size);
-  document_->Remeasure(GetWindow());
+  if (restore) document_->Remeasure(GetWindow());
   return fits;
 }
 

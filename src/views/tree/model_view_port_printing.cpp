@@ -25,7 +25,7 @@ bool ModelViewPort::Print(platform::PrintJob& job) {
   bool sound = BeginPrint(job.GetWindow());
   for (; sound && !PrintDone(); NextTile()) {
     sound = job.StartPage();
-    PrintPage();
+    if (sound) PrintPage();
   }
   EndPrint();
   return sound;

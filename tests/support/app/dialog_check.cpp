@@ -17,9 +17,10 @@ using platform::DialogItem;
 using platform::WindowType;
 
 // Each shares its letter with another control of its dialog. The key goes to the two in turn.
-constexpr std::array<std::string_view, 6> kSharingTexts{
+constexpr std::array<std::string_view, 7> kSharingTexts{
     "Search &Named Groups",     "She&lf?", "&Horizontal Tree",
-    "Ele&ments in this Group ", "Sco&pe",  "Data Attrib&utes"};
+    "Ele&ments in this Group ", "Sco&pe",  "Data Attrib&utes",
+    "&Text Pointsi&ze:"};
 
 bool MayShare(std::string_view text) { return std::ranges::count(kSharingTexts, text) > 0; }
 

@@ -45,7 +45,7 @@ TEST(PageFrameTest, NamesTheModelTheMomentAndThePage) {
     frame.DrawHeader({"Memo", "root"}, 0, std::mktime(&moment));
     frame.DrawFooter(place, 500);
   };
-  draw(2000, {.page = 3, .pageCount = 12});
+  draw(2000, {.page = 3, .total = {12}});
   draw(100, {.page = 5, .row = 2, .column = 4});
   draw(2000, {});
   job.Finish();

@@ -4,6 +4,7 @@
 #include "model/foundation/format.h"
 #include "platform/gui/printer.h"
 #include "support/app/app_test.h"
+#include "support/app/reports.h"
 #include "support/window/pdf.h"
 
 namespace varnolt {
@@ -153,6 +154,14 @@ TEST_F(TreePrintingTest, ThePreviewDrawsTheItemsBeforeAndAfterAJob) {
   MemoView().InvalidateAll();
   driver.Settle();
   EXPECT_TRUE(driver.Pixels(window) == preview);
+}
+
+TEST_F(TreePrintingTest, AJobWhoseFileCannotBeMadeFails) {
+  const TreeColorTable colors = ScreenTreeColors();
+  platform::PrintJob job(home.Path("missing/tree.pdf"), "Tree");
+  EXPECT_FALSE(MemoView().Print(job));
+  EXPECT_EQ(ScreenTreeColors(), colors);
+  EXPECT_FALSE(OpenReport(*this, Memo()).Print(job));
 }
 
 TEST_F(TreePrintingTest, AViewWithoutItemsIsDoneAtOnce) {

@@ -1,5 +1,7 @@
 #include "views/reports/report_builders.h"
 
+#include "model/foundation/format.h"
+#include "resources/strings.h"
 #include "support/app/app_test.h"
 #include "support/app/reports.h"
 
@@ -77,6 +79,37 @@ TEST_F(ReportBuildersTest, TheMemorandumGivesEveryRowOfEachKind) {
                           "Insertions: Name|Title|System Identifier|Public Identifier",
                           "Local Substitutions: Name|Title|Scope|Type|Value",
                           "External Substitutions: Name|Title|Type|System ID|Public ID|Data Type"));
+}
+
+TEST_F(ReportBuildersTest, AnEmptyModelStillGivesTheGroupsAndHeadings) {
+  const struct {
+    ReportKind kind;
+    std::string groups;
+    std::string headings;
+    std::string_view withoutSections;
+  } reports[] = {
+      {ReportKind::Definitions, "Element / Named Group 0-2;Contained In 3-6;",
+       "Name|Title|Type|Name|Title|Type|As", "No Elements / Named Groups"},
+      {ReportKind::Attributes, "Attribute 0-4;Used in Element 5-6;",
+       "Name|Title|Type|Allowable Values|Default|Name|Title", "No Attributes"},
+      {ReportKind::ElementAttributes, "Element 0-1;Attribute 2-6;",
+       "Name|Title|Name|Title|Type|Allowable Values|Default", "No Attributes"},
+      {ReportKind::Supplemental, "", "Name|Title|System Identifier|Public Identifier|Attributes",
+       "No Supplemental Objects"},
+      {ReportKind::Terminals, "Element 0-1;", "Name|Title|Terminal Type|In Named Group",
+       "No Terminals"},
+  };
+  for (const auto& report : reports) {
+    const ReportTable section = Sections(Model(), {report.kind}).at(0);
+    String groups;
+    for (const auto& [label, first, last] : section.Groups()) {
+      groups += Format("%s %d-%d;", label, first, last);
+    }
+    EXPECT_EQ(groups.Str(), report.groups);
+    EXPECT_EQ(HeadingsOf(section), report.headings);
+    EXPECT_THAT(RowsOf(section), IsEmpty());
+    EXPECT_EQ(ResourceText(EmptyReportText(report.kind)), report.withoutSections);
+  }
 }
 
 TEST_F(ReportBuildersTest, ByTitleEveryPairIsTurnedRoundAndTheRangeHoldsForTitles) {
@@ -169,6 +202,31 @@ TEST_F(ReportBuildersTest, EachDeclarationStandsInItsOwnSupplementalSection) {
               ElementsAre("pi|T|Local Instance|Processing Instruction|a  b",
                           "text|T|Local Model|Replacement Text|a b", "||||c"));
   EXPECT_THAT(RowsOf(sections.at(3)), ElementsAre("logo|T|Non-SGML Data|logo.gif||gif"));
+}
+
+TEST_F(ReportBuildersTest, ASubstitutionIsCalledByItsType) {
+  Model model;
+  AddEntity(model, "a", EntityType::LocalCData).SetLocalValue("x");
+  AddEntity(model, "b", EntityType::LocalSData).SetLocalValue("y");
+  AddEntity(model, "c", EntityType::ExternalCData);
+  AddEntity(model, "d", EntityType::ExternalSData);
+  AddEntity(model, "e", EntityType::ExternalSubDoc);
+  AddEntity(model, "f", EntityType::ExternalText);
+
+  const std::vector<ReportTable> sections = Sections(model, {ReportKind::Supplemental});
+  EXPECT_THAT(RowsOf(sections.at(2)), ElementsAre("a|T|Local Instance|Non-Parsed Text|x",
+                                                  "b|T|Local Instance|System Specific Data|y"));
+  EXPECT_THAT(RowsOf(sections.at(3)), ElementsAre("c|T|Non-Parsed Text", "d|T|System Specific Data",
+                                                  "e|T|SGML Sub-Document", "f|T|Replacement Text"));
+}
+
+TEST_F(ReportBuildersTest, AWrappedTextPushesTheNextRowGroupDown) {
+  const auto model = ModelOf({{"a", "(c)"}, {"b", "(c)"}});
+  const std::string word(12, 'm');
+  model->FindDefinition("a")->SetTitle(word + "-" + word);
+  EXPECT_THAT(Rows(*model, {}),
+              ElementsAre("a|" + word + "|EL", "|-" + word, "b|b|EL",
+                          "c|c|EL|a|" + word + "|EL|content", "||||-" + word, "|||b|b|EL|content"));
 }
 
 }  // namespace

@@ -76,6 +76,27 @@ TEST_F(ReportDocumentTest, AColumnReadsAndWritesOnFromAnyRow) {
   EXPECT_EQ(column.LinesToPixels(30000), std::nullopt);
 }
 
+TEST_F(ReportDocumentTest, ASectionKeepsToItsColumnsAndToThreeGroups) {
+  ReportTable section = Section(5);
+  EXPECT_EQ(section.Column(-1), nullptr);
+  EXPECT_EQ(section.Column(1), nullptr);
+  EXPECT_EQ(section.Width(), section.Column(0)->Width() + 2 * section.GapWidth());
+  EXPECT_EQ(ReportColumn().Width(), 100);
+
+  EXPECT_EQ(section.LineCount(), 9);
+  for (const char* label : {"a", "b", "c", "d"}) section.AddGroup(label, 0, 0);
+  EXPECT_EQ(section.Groups().back().label, "c");
+  EXPECT_EQ(section.LineCount(), 11);
+}
+
+TEST_F(ReportDocumentTest, WithoutSectionsOnlyTheFrameIsLeft) {
+  const int bandHeight = HeaderBand(canvas).Height();
+  EXPECT_TRUE(document.AllSectionsFinished());
+  EXPECT_EQ(document.MeasureLines(0, document.TotalLines()), 5 * bandHeight);
+  document.SetTitle("");
+  EXPECT_EQ(document.MeasureLines(0, document.TotalLines()), 4 * bandHeight);
+}
+
 TEST_F(ReportDocumentTest, AnotherFontChangesTheMeasuresButNotTheLines) {
   document.AddSection(Section(5));
   EXPECT_EQ(document.ShownTitle(), "Section");

@@ -67,6 +67,8 @@ TEST_F(ReportWindowTest, ScrollsByKeysBarsAndWheelWithinTheReport) {
     EXPECT_EQ(platform::GetScrollPos(window, ScrollBar::Horizontal), offset);
   }
 
+  driver.Scroll(window, ScrollBar::Horizontal, ScrollAction::Thumb, 25);
+  EXPECT_EQ(report.HorizontalOffset(), 25);
   driver.Wheel(window, 4);
   EXPECT_EQ(report.TopLine(), 12);
   const std::vector<Color> before = driver.Pixels(window);
@@ -144,10 +146,18 @@ TEST_F(ReportWindowTest, FollowsTheTextSizeOfThePreferences) {
             report.Document().Width());
   EXPECT_FALSE(driver.Pixels(report.GetWindow()) == before);
   EXPECT_FALSE(app.Shelf()->IsEnabled());
+
+  const std::vector<Color> enlarged = driver.Pixels(report.GetWindow());
+  report.OnFont(PageFont(8), FontPart{});
+  driver.Settle();
+  EXPECT_TRUE(driver.Pixels(report.GetWindow()) == enlarged);
 }
 
-TEST_F(ReportWindowTest, AReportOutlivesItsModelAndEveryTree) {
+TEST_F(ReportWindowTest, AReportOutlivesEditsItsModelAndEveryTree) {
   ReportWindow& report = OpenReport(*this, Memo(), {ReportKind::Terminals});
+  Memo().FindDefinition("keyword")->SetTitle("Another Title");
+  Memo().SetName("Another Name");
+  report.OnFontChange();
   while (app.HasViewPort()) app.ViewPorts().First()->Close();
   Activate(report);
   EXPECT_THAT(Printed(report),
@@ -203,8 +213,10 @@ TEST_F(ReportWindowTest, TheTextShrinksToThePagesWidthButNotBelowTheMinimum) {
   EXPECT_TRUE(OpenReport(*this, Memo(), {ReportKind::Terminals}).FitToPageWidth(job.GetWindow()));
   EXPECT_EQ(size(), 12);
   ReportWindow& wide = OpenReport(*this, Memo());
+  const int widthOnScreen = wide.Document().Width();
   EXPECT_TRUE(wide.FitToPageWidth(job.GetWindow()));
   EXPECT_EQ(size(), 8);
+  EXPECT_EQ(wide.Document().Width(), widthOnScreen);
   ThePrefs.minTextSize = 10;
   EXPECT_FALSE(wide.FitToPageWidth(job.GetWindow()));
   EXPECT_EQ(size(), 10);
