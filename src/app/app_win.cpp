@@ -114,7 +114,7 @@ void AppWin::OpenSample(SampleModel sample) {
 
   UpdateMenus(&view);
   view.SendCommand(Command::ExpandAll);
-  progress.ProcessEvents();
+  platform::ProcessEvents(platform::UserInput::Wait);
 }
 
 void AppWin::IntroductionPages() {

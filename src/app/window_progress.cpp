@@ -4,13 +4,21 @@
 
 namespace varnolt {
 
+bool WindowProgress::IsDue(Clock::time_point& last) {
+  constexpr std::chrono::milliseconds kFrameTime(40);
+  const Clock::time_point now = Clock::now();
+  if (now - last < kFrameTime) return false;
+  last = now;
+  return true;
+}
+
 void WindowProgress::BeginBusy() {
   formerCursor_ = platform::GetCursor(window_);
   trap_.emplace(window_);
 }
 
 void WindowProgress::ShowBusyCursor(int frame) {
-  platform::SetCursor(window_, ToPlatform(BusyCursor(frame)));
+  if (IsDue(lastCursor_)) platform::SetCursor(window_, ToPlatform(BusyCursor(frame)));
 }
 
 void WindowProgress::EndBusy() {
@@ -31,6 +39,8 @@ void WindowProgress::EndGauge() {
 }
 
 // A command in mid-stream could start a second pump, or close the model that is being read.
-void WindowProgress::ProcessEvents() { platform::ProcessEvents(platform::UserInput::Wait); }
+void WindowProgress::ProcessEvents() {
+  if (IsDue(lastEvents_)) platform::ProcessEvents(platform::UserInput::Wait);
+}
 
 }  // namespace varnolt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "app/status_bar_win.h"
@@ -26,10 +27,18 @@ class WindowProgress : public PumpProgress {
   void ProcessEvents() override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  // A pump steps far faster than an eye can follow, and drawing each step would take longer than
+  // the work. Returns whether a frame's time has passed since `last`, which it then renews.
+  static bool IsDue(Clock::time_point& last);
+
   platform::Window window_;
   WindowRef<StatusBarWin> statusBar_;
   platform::Cursor formerCursor_;
   std::optional<platform::MouseTrap> trap_;
+  Clock::time_point lastCursor_;
+  Clock::time_point lastEvents_ = Clock::now();
 };
 
 }  // namespace varnolt

@@ -82,17 +82,9 @@ void ModelViewPort::OnFont(const Font& font, FontPart part) {
 }
 
 // Drawn aside and shown in one step, where the canvas can.
+// The window's canvas is an off-screen picture already, so drawing straight on it cannot flicker.
 void ModelViewPort::OnUpdate(const Rect& /*area*/) {
-  platform::Canvas& canvas = GetCanvas();
-  const platform::Rect client = ToPlatform(GetClientRect());
   SelectPaintFont();
-  if (canvas.OpenPicture(client)) {
-    DrawAll();
-    if (const platform::Bitmap picture = canvas.ClosePicture()) {
-      canvas.DrawBitmap(picture, client);
-      return;
-    }
-  }
   DrawAll();
 }
 

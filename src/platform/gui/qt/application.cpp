@@ -1,5 +1,7 @@
 #include "platform/gui/application.h"
 
+#include <malloc.h>
+
 #include <clocale>
 #include <cstdio>
 #include <memory>
@@ -38,7 +40,15 @@ Display* display = nullptr;
 Probe* probe = nullptr;
 bool quitAgreed = false;
 
+// Windows' images are large and often replaced, and memory fresh from the system is slow to touch.
+void ReuseLargeBlocks() {
+  constexpr int kLargestReused = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestReused);
+  mallopt(M_TRIM_THRESHOLD, kLargestReused);
+}
+
 void Connect(std::string program) {
+  ReuseLargeBlocks();
   QApplication::setDesktopSettingsAware(false);
   display = new Display(std::move(program));
   // Qt has just taken on the user's locale, in which "pm" may be empty and 0.5 may be "0,5".

@@ -82,6 +82,8 @@ void CanvasView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void CanvasView::resizeEvent(QResizeEvent* /*event*/) {
+  // At once, so that a view which is covered now leaves its memory to the one that covers it.
+  if (!updating_) sheet_.reset();
   invalid_ = rect();
   if (Peer* peer = FindPeer(window_)) peer->ReportSize();
 }
