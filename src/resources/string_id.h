@@ -265,6 +265,9 @@ enum class StringId {
   ElementAttributesReport = 5167,
   TerminalsReport = 5168,
   PageTime = 5169,
+  TotalPages = 5170,
+  InvalidPageRange = 5171,
+  CountingPages = 5172,
   PageNumber = 5173,
   PageOf = 5174,
 
@@ -301,6 +304,7 @@ enum class StringId {
   RangeTo = 5249,
   ToReport = 5250,
   CheckPrinter = 5251,
+  ReportTooWide = 5252,
   NegativeMargin = 5253,
   MarginTooLarge = 5254,
   NoSuchElement = 5255,

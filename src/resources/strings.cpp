@@ -273,6 +273,9 @@ std::string_view ResourceText(StringId id) {
     case ElementAttributesReport: return "Elements and Attributes";
     case TerminalsReport: return "Terminals";
     case PageTime: return "Time: ";
+    case TotalPages: return "Total Pages in Report: ";
+    case InvalidPageRange: return "Page From or To is invalid.";
+    case CountingPages: return "Counting Total Pages";
     case PageNumber: return "Page # ";
     case PageOf: return " of ";
 
@@ -309,6 +312,9 @@ std::string_view ResourceText(StringId id) {
     case RangeTo: return "&To";
     case ToReport: return "To Report";
     case CheckPrinter: return "Check printer connection.";
+    case ReportTooWide:
+      return "Report too wide for printer. Change paper orientation, margins, or minimum text size "
+             "and try again.";
     case NegativeMargin: return "Negative margin setting not allowed.";
     case MarginTooLarge: return "Margin setting too large.";
     case NoSuchElement: return "The element name entered does not exist.";

@@ -83,10 +83,7 @@ ReportTable BuildInsertionReport(const ReportSource& source) {
                        {kNameAndTitle,
                         {StringId::SystemIdentifierHeading, StringId::InsertionSystemIdWidth},
                         {StringId::PublicIdentifierHeading, StringId::InsertionPublicIdWidth}});
-  const auto belongs = [](const Entity& entity) {
-    return entity.IsParameter() && !entity.IsLocal();
-  };
-  for (const Entity* entity : EntitiesThat(source, belongs)) {
+  for (const Entity* entity : EntitiesThat(source, std::mem_fn(&Entity::IsInsertion))) {
     writer.Put(entity).Put(entity->SystemId()).Put(entity->PublicId()).Align();
   }
   return writer.Finish();

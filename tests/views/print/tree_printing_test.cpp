@@ -73,8 +73,9 @@ TEST_F(TreePrintingTest, TilesShowEveryLabelAndTheLayoutPageNumbersThem) {
 TEST_F(TreePrintingTest, TheOtherModesGiveOnePageWithoutANumber) {
   const auto isFramed =
       AllOf(HasSubstr("Model Root: "), HasSubstr("VARNOLT® DEMO"), Not(HasSubstr("Page #")));
-  EXPECT_THAT(Pages(VehicleView(), TreePrintMode::OnePage), ElementsAre(isFramed));
-  ExpectAllOf(Labels(MemoView()), Pages(MemoView(), TreePrintMode::OnePage));
+  const std::vector<std::string> whole = Pages(VehicleView(), TreePrintMode::OnePage);
+  EXPECT_THAT(whole, ElementsAre(isFramed));
+  ExpectAllOf(Labels(VehicleView()), whole);
 
   const std::vector<std::string> screen = Pages(VehicleView(), TreePrintMode::Screen);
   EXPECT_THAT(screen, ElementsAre(isFramed));
