@@ -23,6 +23,8 @@ void AttListOwner::Join(AttList& list) const {
     model_.AddDataTypeToAttList(Name(), list);
   } else {
     model_.AddElementToAttList(Name(), list);
+    // That moves the element in its table, whose order picks the root of an unreferenced cycle.
+    model_.NotifyViews(nullptr, ModelChange::NodeChanged);
   }
 }
 

@@ -3,6 +3,8 @@
 #include "model/foundation/format.h"
 #include "resources/dialogs/common.h"
 #include "support/app/fake_database.h"
+#include "support/app/tree_view_check.h"
+#include "support/model/model_notation.h"
 
 namespace varnolt {
 namespace {
@@ -34,6 +36,16 @@ TEST_F(AttListTest, TheCommandNeedsAnElement) {
   driver.PickMenu(Command::AttributeList);
   EXPECT_EQ(ListOf("date"), nullptr);
   EXPECT_EQ(Memo().ElementAttLists().size(), 1U);
+}
+
+TEST_F(AttListTest, TheViewFollowsWhenANewListReordersAnUnreferencedCycle) {
+  ViewPort& view = Open(ModelOf({{"doc", "#PCDATA"}, {"a", "(b)"}, {"b", "(a)"}}));
+  Select(view, "a");
+  driver.OnDialog([&](DialogDriver& dialog) {
+    EXPECT_TRUE(MirrorsItsModel(view));
+    dialog.Ok();
+  });
+  driver.PickMenu(Command::AttributeList);
 }
 
 TEST_F(AttListTest, AnElementJoinsAGroupAndLeavesItWithACopy) {
