@@ -36,6 +36,15 @@ TEST_F(DragSourceTest, LiftsWhilePressedAndDoublesItsBevelWhenLatched) {
   EXPECT_EQ(Pixel(20, 20), platform::kWhite);
 }
 
+TEST_F(DragSourceTest, FadesWhileItIsDisabled) {
+  platform::EnableWindow(window, false);
+  driver.Settle();
+  EXPECT_FALSE(LooksSunken());
+  platform::EnableWindow(window, true);
+  driver.Settle();
+  EXPECT_TRUE(LooksSunken());
+}
+
 TEST_F(DragSourceTest, OnlyTheLeftButtonDrags) {
   driver.Drag(window, kInside, window, kOutside, {.button = MouseButton::Right});
   EXPECT_THAT(TakeWords(), ElementsAre(0x0005, 0x0011));

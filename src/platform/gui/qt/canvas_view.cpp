@@ -12,6 +12,9 @@
 namespace platform {
 namespace {
 
+// A custom control fades while it is disabled, as the standard ones do.
+constexpr qreal kDisabledOpacity = 0.35;
+
 bool anyViewIsUpdating = false;
 
 EventType MouseEventType(QEvent::Type type, bool wantsDoubleClicks) {
@@ -78,7 +81,13 @@ void CanvasView::UpdateNow() {
 void CanvasView::paintEvent(QPaintEvent* /*event*/) {
   repaintAsked_ = false;
   SendUpdate();
-  if (sheet_) QPainter(this).drawImage(0, 0, sheet_->image);
+  if (!sheet_) return;
+  QPainter painter(this);
+  if (!isEnabled() && GetWindowType(window_) == WindowType::Custom) {
+    painter.fillRect(rect(), ToQt(kButtonFace));
+    painter.setOpacity(kDisabledOpacity);
+  }
+  painter.drawImage(0, 0, sheet_->image);
 }
 
 void CanvasView::resizeEvent(QResizeEvent* /*event*/) {
