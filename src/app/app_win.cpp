@@ -1,6 +1,7 @@
 #include "app/app_win.h"
 
 #include <array>
+#include <optional>
 
 #include "app/splash_window.h"
 #include "app/window_progress.h"
@@ -35,6 +36,24 @@ void SetDefaultOptions() {
   SetTreeSpacing(kPlainSpacing, TreeSpacing::ConnectorSize);
   SetTreeSpacingPoint(kItemGaps);
 }
+
+// Opens where the page before it stood.
+class IntroductionPage : public ResDlgWin {
+ public:
+  IntroductionPage(DialogId id, std::optional<platform::Rect>& place)
+      : ResDlgWin(id), place_(place) {}
+
+ private:
+  void Init() override {
+    if (place_) platform::MoveWindow(GetWindow(), *place_);
+  }
+  void End(EndCode /*code*/) override {
+    place_ = platform::TranslateRect(GetWindow(), platform::ScreenWindow(),
+                                     platform::GetClientRect(GetWindow()));
+  }
+
+  std::optional<platform::Rect>& place_;
+};
 
 }  // namespace
 
@@ -121,7 +140,9 @@ void AppWin::IntroductionPages() {
   constexpr std::array kPages{DialogId::IntroductionFirst, DialogId::IntroductionSecond,
                               DialogId::IntroductionThird};
   std::size_t page = 0;
-  while (RunDialog(kPages[page]) != EndCode::Cancel) page = (page + 1) % kPages.size();
+  std::optional<platform::Rect> place;
+  while (RunDialog<IntroductionPage>(kPages[page], place) != EndCode::Cancel)
+    page = (page + 1) % kPages.size();
 }
 
 void AppWin::OnTimer(TimerId timer) {

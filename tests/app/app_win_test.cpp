@@ -39,6 +39,23 @@ TEST(Main, ShowsTheSplashAndTheIntroductionAndEndsWithANotice) {
   EXPECT_EQ(WindowAllocator::LiveCount(), 0);
 }
 
+TEST(Main, TheIntroductionsPagesShareOnePlace) {
+  const TempHome home;
+  platform::Driver driver;
+  std::vector<platform::Rect> places;
+  driver.OnEveryDialog([&](DialogDriver& dialog) {
+    places.push_back(platform::GetOuterRect(dialog.GetWindow()));
+    driver.AdvanceTime(5000);  // the splash, which the first page avoids, is gone for the others
+    dialog.Click(places.size() == 3 ? kCancelButton : kOkButton);
+  });
+  driver.OnRunning([&] { driver.PickMenu(Command::Exit); });
+
+  EXPECT_EQ(Main(0, nullptr), 0);
+  ASSERT_GE(places.size(), 3U);
+  EXPECT_EQ(places[1], places[0]);
+  EXPECT_EQ(places[2], places[0]);
+}
+
 TEST(Main, ACommandTakesTheSplashAway) {
   const TempHome home;
   platform::Driver driver;

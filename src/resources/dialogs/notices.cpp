@@ -7,7 +7,9 @@ namespace {
 using namespace platform;
 using namespace platform::templates;
 
+// Enough for the largest page, so that the buttons stay under the mouse from page to page.
 constexpr int kPageChars = 74;
+constexpr int kPageRows = 11;
 
 DialogItem Prose(std::string text) { return Paragraph(std::move(text)).Chars(kPageChars); }
 
@@ -26,15 +28,19 @@ std::vector<DialogItem> Tip(std::string action, std::string effect) {
 template <typename... Items>
 DialogTemplate Page(DialogId id, std::string heading, Items... items) {
   return Dialog(id, "Introduction",
-                Column(Banner(std::move(heading)), Rule(), std::move(items)...,
-                       Buttons(Ok("&More..."), Cancel("&Try me"))));
+                Column(Banner(std::move(heading)), Rule(),
+                       Row(Column(std::move(items)...).Stretch()).Rows(kPageRows),
+                       Buttons(Ok("&More..."), Cancel("&Try me")))
+                    .Chars(kPageChars));
 }
 
 DialogTemplate Welcome() {
   return Page(
       DialogId::IntroductionFirst, "Welcome to VARNOLT",
-      Prose("VARNOLT draws an SGML document type definition as trees. Three samples are open: a "
-            "technical manual, a vehicle service manual and a company memorandum."),
+      Prose("VARNOLT draws an SGML document type definition as trees. Three samples are open:"),
+      Group("", Symbol(PictureId::Element, "A company memorandum"),
+            Symbol(PictureId::Element, "A vehicle service manual"),
+            Symbol(PictureId::Element, "A technical manual")),
       Prose("Change them as you like. Models are not saved: once closed, they are gone."));
 }
 

@@ -49,6 +49,7 @@ bool Grows(const DialogItem& item, Qt::Orientation direction) {
 }
 
 bool IsPushButton(const DialogItem& item) { return item.type == WindowType::PushButton; }
+bool IsGroup(const DialogItem& item) { return item.type == WindowType::GroupBox; }
 bool IsSpace(const DialogItem& item) { return item.arrangement == Arrangement::Space; }
 
 // How an item sits in a cell that is wider than it needs.
@@ -148,6 +149,8 @@ class Builder {
                     : down       ? columnSpacing_
                                  : kSpacing);
     box->setContentsMargins(0, buttons ? kGap : 0, 0, 0);
+    // Chars widens a column, and Rows heightens a row.
+    box->addStrut(down ? CharsWidth(item.chars) : item.rows * holder.fontMetrics().lineSpacing());
 
     bool stretches = false;
     for (const DialogItem& inner : item.items) {
@@ -170,7 +173,8 @@ class Builder {
     auto* grid = new QGridLayout;
     grid->setContentsMargins({});
     grid->setHorizontalSpacing(item.tight ? kTightSpacing : kSpacing);
-    grid->setVerticalSpacing(item.tight ? kTightSpacing : kLineSpacing);
+    const bool ofGroups = std::ranges::any_of(item.items, IsGroup);
+    grid->setVerticalSpacing(item.tight ? kTightSpacing : ofGroups ? kSpacing : kLineSpacing);
     return grid;
   }
 

@@ -23,7 +23,8 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowCloseButtonHint;
 // Room for the caption and the border that the window manager has yet to add.
 constexpr int kCaptionAllowance = 40;
-constexpr int kBorderAllowance = 6;
+// Room for the border and for the status line of a maximized task window.
+constexpr int kFootAllowance = 36;
 
 Window NewestOf(WindowType type) {
   Window newest;
@@ -174,7 +175,7 @@ void DialogPeer::Place() {
   const Peer* splash = FindPeer(NewestOf(WindowType::Splash));
   if (splash) place.moveTop(splash->OuterRect().bottom + kCaptionAllowance);
   place.moveRight(std::min(place.right(), screen.right()));
-  place.moveBottom(std::min(place.bottom(), screen.bottom() - kBorderAllowance));
+  place.moveBottom(std::min(place.bottom(), screen.bottom() - kFootAllowance));
   place.moveLeft(std::max(place.left(), screen.left()));
   place.moveTop(std::max(place.top(), screen.top() + kCaptionAllowance));
   Widget()->setGeometry(place);
