@@ -217,6 +217,16 @@ TEST_F(WindowTest, TheWindowMenuTilesOverlapsAndArrangesIcons) {
   EXPECT_THAT(TakeIds(EventType::Command), IsEmpty());
 }
 
+TEST_F(WindowTest, AnIconizedDocumentPassesTheFrontToAnOpenOne) {
+  const Window one = OpenDocument("One", kLeft);
+  const Window two = OpenDocument("Two", kRightSide);
+  driver.Iconize(two);
+  EXPECT_EQ(GetFrontWindow(), one);
+  driver.Iconize(one);
+  EXPECT_EQ(GetFrontWindow(), one);
+  EXPECT_TRUE(IsIconized(two));
+}
+
 TEST_F(WindowTest, ATrappedMouseReportsAcrossWindowsWithItsOwnCursor) {
   const Cursor cursor{kRedSquare, {1, 1}};
   const Window other = OpenDocument("Two", kRightSide);

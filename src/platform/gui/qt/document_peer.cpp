@@ -14,6 +14,14 @@ namespace {
 
 constexpr Size kSmallestClient{48, 32};
 
+// Keys must not go on working a document that can no longer be seen.
+void PassFrontOn(Window iconized) {
+  if (GetFrontWindow() != iconized) return;
+  for (const Window document : DocumentWindows()) {
+    if (IsVisible(document) && !IsIconized(document)) return SetFrontWindow(document);
+  }
+}
+
 class DocumentPeer : public Peer {
  public:
   DocumentPeer(const WindowSpec& spec, TaskPeer& task)
@@ -33,6 +41,10 @@ class DocumentPeer : public Peer {
       DocumentPeer::Move(spec.clientRect);
     }
     if (!style_.sizable) frame_->setFixedSize(frame_->size());
+    QObject::connect(frame_, &QMdiSubWindow::windowStateChanged, frame_,
+                     [window = Handle()](Qt::WindowStates before, Qt::WindowStates after) {
+                       if ((after & ~before).testFlag(Qt::WindowMinimized)) PassFrontOn(window);
+                     });
   }
 
   void Launch(EventHandler handler, std::any data) {
