@@ -89,7 +89,7 @@ TEST_F(ModelDialogsTest, AShortListIsSortedWithoutCaseAndStaysPut) {
   const auto model = ModelOf({{"b", "(B, %g, a, C)"}});
   Expect(DialogId::BrowseElements, [](DialogDriver& dialog) {
     EXPECT_FALSE(dialog.IsEnabled(common_item::kDatabase));
-    dialog.Scroll(kScrollBar, ScrollAction::Thumb, 100);
+    EXPECT_FALSE(dialog.IsEnabled(kScrollBar));
     EXPECT_EQ(dialog.ScrollPos(kScrollBar), 0);
     EXPECT_THAT(dialog.Rows(kNames), ElementsAre("a", "b", "B", "C"));
     EXPECT_EQ(dialog.SelectedRow(kTitles), 0);

@@ -52,6 +52,7 @@ void GroupDlg::AppendBlock(AttList& list) {
   for (const String& row : members) lists_.Left().ListAppend(row);
   for (const String& row : attributes) lists_.Right().ListAppend(row);
   blocks_.push_back({&list, firstRow, lists_.RowCount()});
+  lists_.UpdateBar();
 }
 
 void GroupDlg::OnControl(int id, const ControlInfo& info) {

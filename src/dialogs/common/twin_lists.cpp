@@ -20,12 +20,16 @@ void TwinLists::Clear() {
   left_.ListClear();
   right_.ListClear();
   bar_.SetScrollRange(0, kBarRange);
+  UpdateBar();
   ShowFrom(0);
 }
 
 void TwinLists::InsertSorted(std::string_view left, std::string_view right) {
   right_.ListAdd(InsertSortedListItem(left_, left), right);
+  UpdateBar();
 }
+
+void TwinLists::UpdateBar() { bar_.Enable(LastTop() > 0); }
 
 void TwinLists::SelectRow(int row) {
   left_.ListSetSel(row);

@@ -21,6 +21,8 @@ class TwinLists {
   // Adds a row at its place in the left list's order, which ignores case, after those that equal
   // it.
   void InsertSorted(std::string_view left, std::string_view right);
+  // Grays the bar while all rows show. Call it after adding to Left or Right.
+  void UpdateBar();
   void SelectRow(int row);
 
   // Scrolls for the bar's events, and for a list's selects the same row in the other.

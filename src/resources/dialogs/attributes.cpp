@@ -109,10 +109,11 @@ DialogTemplate EditDataTypes() {
       DialogId::EditDataTypes, "Edit Data Types",
       Column(Row(SideBySideLists("Data &Type Name", kNames, "Data Type Title", kTitles, kScrollBar,
                                  kListRows),
-                 Column(Text(" "), Button(kNew, "&New..."),
-                        Button(kRead, "&Read...").Disabled().Hidden(),
-                        Button(kEdit, "&Edit...").Disabled(), Button(kDelete, "&Delete").Disabled(),
-                        Button(kAttributes, "Attrib&utes").Disabled())),
+                 Labelled(" ", Column(Button(kNew, "&New..."),
+                                      Button(kRead, "&Read...").Disabled().Hidden(),
+                                      Button(kEdit, "&Edit...").Disabled(),
+                                      Button(kDelete, "&Delete").Disabled(),
+                                      Button(kAttributes, "Attrib&utes").Disabled(), Spacer()))),
              Buttons(Button(common_item::kDatabase, "D&atabase...").Disabled(), Spacer(),
                      Ok("D&one"), Cancel().Disabled().Hidden(), Help())));
 }

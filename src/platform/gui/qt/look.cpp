@@ -24,6 +24,7 @@ constexpr Color kThumb = Color::FromRgb(0xB0B8C2);
 constexpr int kCaptionIconSide = 16;
 constexpr int kCaptionGap = 6;
 constexpr int kThumbInset = 3;
+constexpr int kMenuBarMargin = 4;  // keeps a maximized document's icon off the edge
 
 bool IsActive(const QStyleOption& option) { return option.state.testFlag(QStyle::State_Active); }
 
@@ -69,6 +70,7 @@ class Look : public QProxyStyle {
     switch (metric) {
       case PM_MdiSubWindowFrameWidth: return kDocumentBorder;
       case PM_TitleBarHeight: return kDocumentBorder + kDocumentCaption;
+      case PM_MenuBarHMargin: return kMenuBarMargin;
       case PM_ScrollBarExtent: return kScrollBarExtent;
       default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
