@@ -8,8 +8,8 @@ namespace varnolt {
 DocScreenWin::DocScreenWin(FrameTaskWin& controller, const Rect& clientRect, std::string_view title,
                            const platform::WindowStyle& style, PictureId icon, OwnerValue owner)
     : controller_(controller),
-      creation_(platform::WindowSpec{std::string(title), ToPlatform(clientRect), style,
-                                     PictureSvg(icon)}) {
+      creation_(platform::WindowShape{std::string(title), ToPlatform(clientRect), style,
+                                      PictureSvg(icon)}) {
   SetOwner(owner);
 }
 
@@ -30,8 +30,8 @@ void DocScreenWin::CreateNow() {
   const DocCreationRecord creation = std::exchange(creation_, {});
   if (const int* templateId = std::get_if<int>(&creation)) {
     CreateFromResource(*templateId, Owner());
-  } else if (const auto* spec = std::get_if<platform::WindowSpec>(&creation)) {
-    Create(*spec, Owner());
+  } else if (const auto* shape = std::get_if<platform::WindowShape>(&creation)) {
+    Create(*shape, Owner());
   }
 }
 

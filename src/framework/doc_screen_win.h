@@ -35,7 +35,7 @@ class DocScreenWin : public ScreenWin {
 
  private:
   // Nothing once the window has been made, or else its template's id or its description.
-  using DocCreationRecord = std::variant<std::monostate, int, platform::WindowSpec>;
+  using DocCreationRecord = std::variant<std::monostate, int, platform::WindowShape>;
 
   FrameTaskWin& controller_;
   DocCreationRecord creation_;

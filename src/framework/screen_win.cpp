@@ -10,33 +10,33 @@
 
 namespace varnolt {
 
-bool ScreenWin::Create(const platform::WindowSpec& spec, OwnerValue owner) {
-  return Require(!HasHadWindow(), Assertion::WindowExists) && Open(spec, owner);
+bool ScreenWin::Create(const platform::WindowShape& shape, OwnerValue owner) {
+  return Require(!HasHadWindow(), Assertion::WindowExists) && Open(shape, owner);
 }
 
 bool ScreenWin::CreateFromResource(int templateId, OwnerValue owner) {
   if (!Require(!HasHadWindow(), Assertion::ResourceWindowExists)) return false;
   const std::optional<WindowTemplate> found = WindowFamily::Find(templateId);
-  return found && Open(found->spec, owner);
+  return found && Open(found->shape, owner);
 }
 
 bool ScreenWin::CreateFromDef(OwnerValue owner) {
-  const auto* spec = ContentOf<platform::WindowSpec>(Definition());
-  return Require(spec, Assertion::WindowWithoutDefinition) &&
-         Require(!HasHadWindow(), Assertion::DefinedWindowExists) && Open(*spec, owner);
+  const auto* shape = ContentOf<platform::WindowShape>(Definition());
+  return Require(shape, Assertion::WindowWithoutDefinition) &&
+         Require(!HasHadWindow(), Assertion::DefinedWindowExists) && Open(*shape, owner);
 }
 
 bool ScreenWin::LoadResource(int templateId) {
   ReplaceDefinition(nullptr);
   std::optional<WindowTemplate> found = WindowFamily::Find(templateId);
-  if (found) HoldDefinition({std::move(found->spec)});
+  if (found) HoldDefinition({std::move(found->shape)});
   return found.has_value();
 }
 
-bool ScreenWin::Open(const platform::WindowSpec& spec, OwnerValue owner) {
-  const WindowGuard guard(*this);  // the object may own `spec`
+bool ScreenWin::Open(const platform::WindowShape& shape, OwnerValue owner) {
+  const WindowGuard guard(*this);  // the object may own `shape`
   SetOwner(owner);
-  return static_cast<bool>(platform::CreateWindow(spec, WinEventHandler, AppData()));
+  return static_cast<bool>(platform::CreateWindow(shape, WinEventHandler, AppData()));
 }
 
 platform::FontMetrics ScreenWin::GetFontMetrics() const { return GetCanvas().Metrics(); }

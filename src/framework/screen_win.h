@@ -11,7 +11,7 @@ class ScreenWin : public GraphWin {
   std::string_view ClassName() const override { return "ScreenWin"; }
 
   // Each returns whether a window was made. OnCreate runs inside the call.
-  bool Create(const platform::WindowSpec& spec, OwnerValue owner = 0);
+  bool Create(const platform::WindowShape& shape, OwnerValue owner = 0);
   bool CreateFromResource(int templateId, OwnerValue owner = 0);
   bool CreateFromDef(OwnerValue owner = 0);
   // Holds the template for CreateFromDef. Returns whether there is one.
@@ -28,7 +28,7 @@ class ScreenWin : public GraphWin {
   void OnUpdate(const Rect& /*area*/) override { EraseClient(); }
 
  private:
-  bool Open(const platform::WindowSpec& spec, OwnerValue owner);
+  bool Open(const platform::WindowShape& shape, OwnerValue owner);
 };
 
 }  // namespace varnolt

@@ -10,7 +10,7 @@ namespace varnolt {
 
 // What a window, a dialog or a control is made from. A control's place is in pixels.
 struct WindowDef {
-  std::variant<platform::WindowSpec, platform::DialogTemplate, platform::DialogItem> content;
+  std::variant<platform::WindowShape, platform::DialogTemplate, platform::DialogItem> content;
 };
 
 // Definitions cannot be copied: this reports an assertion and returns null.

@@ -40,7 +40,7 @@ class TemplateFamily {
 
 struct WindowTemplate {
   int id = 0;
-  platform::WindowSpec spec;
+  platform::WindowShape shape;
 };
 
 using DialogFamily = TemplateFamily<platform::DialogTemplate>;

@@ -23,7 +23,7 @@ struct WindowStyle {
   bool hidden = false;
 };
 
-struct WindowSpec {
+struct WindowShape {
   std::string title;
   Rect clientRect;  // in the document area; empty to have the window placed
   WindowStyle style;
@@ -32,7 +32,7 @@ struct WindowSpec {
 
 // Opens a document window in the task window, with a fresh menu state of its own. Create, Size and
 // Focus are sent inside the call. Null without a task window that has a document area.
-Window CreateWindow(const WindowSpec& spec, EventHandler handler, std::any appData = {});
+Window CreateWindow(const WindowShape& shape, EventHandler handler, std::any appData = {});
 
 // A frameless picture in the middle of the screen, above everything. It may be made before Run.
 // A dialog that opens meanwhile goes below it, and lifts it if there is no room there.

@@ -59,9 +59,9 @@ class GuiTest : public testing::Test {
 
   Window OpenDocument(const std::string& title, const Rect& client,
                       std::function<void(Window, const Event&)> then = {}) {
-    const WindowSpec spec{
+    const WindowShape shape{
         .title = title, .clientRect = client, .style = {.hScrollBar = true, .vScrollBar = true}};
-    const Window window = CreateWindow(spec, Logger(std::move(then)));
+    const Window window = CreateWindow(shape, Logger(std::move(then)));
     driver.Settle();
     return window;
   }

@@ -24,21 +24,21 @@ void PassFrontOn(Window iconized) {
 
 class DocumentPeer : public Peer {
  public:
-  DocumentPeer(const WindowSpec& spec, TaskPeer& task)
+  DocumentPeer(const WindowShape& shape, TaskPeer& task)
       : Peer(WindowType::Document, task.Handle()),
         area_(*task.Area()),
         menus_(task.Config().menuBar.menus),
-        style_(spec.style),
+        style_(shape.style),
         frame_(new Reporting<QMdiSubWindow>(Handle(), nullptr)) {
     SetWidget(frame_);
     frame_->setWidget(MakeContent());
-    if (spec.icon != Picture{}) frame_->setWindowIcon(ToIcon(spec.icon));
-    Peer::SetTitle(spec.title);
+    if (shape.icon != Picture{}) frame_->setWindowIcon(ToIcon(shape.icon));
+    Peer::SetTitle(shape.title);
     area_.addSubWindow(frame_, Qt::SubWindow | DecorationFlags(style_));
-    if (spec.clientRect.IsEmpty()) {
+    if (shape.clientRect.IsEmpty()) {
       frame_->resize(area_.size() * 3 / 4);
     } else {
-      DocumentPeer::Move(spec.clientRect);
+      DocumentPeer::Move(shape.clientRect);
     }
     if (!style_.sizable) frame_->setFixedSize(frame_->size());
     QObject::connect(frame_, &QMdiSubWindow::windowStateChanged, frame_,
@@ -146,10 +146,10 @@ class DocumentPeer : public Peer {
 
 }  // namespace
 
-Window CreateWindow(const WindowSpec& spec, EventHandler handler, std::any appData) {
+Window CreateWindow(const WindowShape& shape, EventHandler handler, std::any appData) {
   TaskPeer* task = TaskPeer::Current();
   if (!task || !task->Area() || task->IsClosing()) return {};
-  auto& document = Peer::Open<DocumentPeer>(spec, *task);
+  auto& document = Peer::Open<DocumentPeer>(shape, *task);
   document.Launch(std::move(handler), std::move(appData));
   return document.Handle();
 }
