@@ -208,14 +208,22 @@ TEST_F(FindReplaceTest, NothingCanBeWorkedWhileReplaceAllRuns) {
     dialog.SetText(kFindText, "para");
     dialog.SetText(kReplaceText, "p");
     bool enabled = true;
-    platform::PostCall([&] { enabled = platform::IsEnabled(dialog.GetWindow()); });
+    // Between the first replacement and the second.
+    platform::PostCall([&] {
+      enabled = platform::IsEnabled(dialog.GetWindow());
+      dialog.ClickCloseBox();
+    });
     platform::DispatchEvent(dialog.GetWindow(),
                             {.type = platform::EventType::Control, .id = kReplaceAll});
     driver.Settle();
     EXPECT_FALSE(enabled);
+    ASSERT_TRUE(dialog.IsOpen());
+    EXPECT_EQ(Status(), "Replace operation complete.");
     EXPECT_EQ(dialog.FocusedId(), kReplaceText);
     dialog.Press(Key::Escape);
   });
+  EXPECT_EQ(Content("subject"), "p");
+  EXPECT_EQ(Content("body"), "p+");
 }
 
 }  // namespace

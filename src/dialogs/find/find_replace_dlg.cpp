@@ -56,6 +56,11 @@ void FindReplaceDlg::MoveAside() {
   platform::MoveWindow(GetWindow(), platform::Rect::At(place, size));
 }
 
+// The close box still works while the dialog is disabled, and would stop Replace All halfway.
+void FindReplaceDlg::OnClose() {
+  if (!replacingAll_) DataDlgWin::OnClose();
+}
+
 void FindReplaceDlg::Command(int id) {
   switch (id) {
     case kFindNext:
@@ -120,7 +125,9 @@ void FindReplaceDlg::ReplaceAll() {
   }
   const platform::Window focus = platform::GetFocusedControl(GetWindow());
   Disable();
+  replacingAll_ = true;
   ReplaceFromHere(definition);
+  replacingAll_ = false;
   Enable();
   platform::SetFrontWindow(focus);
 }

@@ -22,6 +22,7 @@ class FindReplaceDlg : public DataDlgWin {
   static constexpr int kNamedGroupScope = static_cast<int>(NodeCategory::NamedGroup);
 
   void Init() override;
+  void OnClose() override;
   void Command(int id) override;
   void End(EndCode code) override;
 
@@ -42,6 +43,7 @@ class FindReplaceDlg : public DataDlgWin {
 
   ViewPort& view_;
   std::optional<ReferenceFinder> finder_;
+  bool replacingAll_ = false;
 
   StringValue find_{Values(), kLongestText};
   StringValue replace_{Values(), kLongestText};
