@@ -13,10 +13,16 @@ namespace {
 
 using namespace element_item;
 
+// The control that the last event of any Edit Element dialog came from. When a dialog ended in its
+// name field, the next one tidies its fields at its first event from another control.
+int previousControl = platform::kNoId.value;
+
 String Trimmed(String text) { return text.Trim(true, true, /*collapse=*/false); }
 
-// A named group that has no name yet is titled "%".
-bool IsNoTitle(std::string_view title) { return WithoutGroupPrefix(title).empty(); }
+// A named group that has no name yet is titled "%". Blanks after a title are part of it.
+bool IsNoTitle(std::string_view title) {
+  return WithoutGroupPrefix(String(title).Trim(true, false, /*collapse=*/false)).empty();
+}
 
 }  // namespace
 
@@ -43,7 +49,7 @@ void EditElementDlg::ShowOmissions() {
 }
 
 void EditElementDlg::OnControl(int id, const ControlInfo& info) {
-  if (std::exchange(previousControl_, id) == kName && id != kName) NormalizeFields();
+  if (std::exchange(previousControl, id) == kName && id != kName) NormalizeFields();
   DataDlgWin::OnControl(id, info);
 }
 
@@ -60,7 +66,7 @@ void EditElementDlg::NormalizeFields() {
   nameField_.Store();
   titleField_.Store();
   name_.Set(Trimmed(name_.Text()));
-  if (IsNoTitle(Trimmed(title_.Text()))) {
+  if (IsNoTitle(title_.Text())) {
     title_.Set(name_.Text());
     titleField_.SelectAllText();
   }

@@ -32,7 +32,6 @@ class EditElementDlg : public DataDlgWin {
   ElementNode& definition_;
   bool nameEditable_;
   OmitTags omissions_;
-  int previousControl_ = platform::kNoId.value;
 
   StringValue name_{Values(), kLongestName};
   StringValue title_{Values(), kLongestName};
