@@ -1,7 +1,10 @@
 #include "views/print/page_frame.h"
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
+#include "framework/platform_types.h"
 #include "platform/gui/printer.h"
 #include "support/model/temp_folder.h"
 #include "support/window/driver.h"
@@ -31,6 +34,36 @@ TEST(TileGridTest, TheOverlapWidensSoThatTheLastTileEndsAtTheEdge) {
   EXPECT_EQ(tiles[3].world, Rect(249, 0, 349, 100));
   EXPECT_EQ(tiles[3].row, 1);
   EXPECT_EQ(tiles[3].column, 4);
+}
+
+TEST(TreePageTest, WhatTheScreenShowsGrowsWithItsTextToFillThePage) {
+  const TempFolder folder;
+  const platform::Driver driver;
+  platform::PrintJob job(folder.Path("screen.pdf"), "Screen");
+  platform::Canvas& printer = platform::CanvasOf(job.GetWindow());
+  constexpr int kScreenDotsPerInch = 96;
+  constexpr int kScreenTextSize = 10;
+  const auto plan = [&](Point pixels) {
+    ScreenView screen{.dotsPerInch = kScreenDotsPerInch, .font = {.size = kScreenTextSize}};
+    screen.mapping.SetDeviceRect({0, 0, pixels.H(), pixels.V()});
+    screen.mapping.SetVisibleRect({0, 0, 2 * pixels.H(), 2 * pixels.V()});
+    return TreePage::Plan(TreePrintMode::Screen, screen, printer).value();
+  };
+
+  const Point small(240, 160);
+  const TreePage onSmall = plan(small);
+  const TreePage onLarge = plan(small + small);
+  EXPECT_GT(onSmall.TreeFont().size, 2 * kScreenTextSize);
+  EXPECT_NEAR(onSmall.TreeFont().size, 2 * onLarge.TreeFont().size, 1);
+  for (const auto& [page, pixels] :
+       {std::pair(onSmall, small), std::pair(onLarge, small + small)}) {
+    const Rect area = page.Mapping().DeviceRect();
+    const double growth = static_cast<double>(page.TreeFont().size) / kScreenTextSize;
+    const double dotsPerPixel = static_cast<double>(printer.DotsPerInch()) / kScreenDotsPerInch;
+    EXPECT_NEAR(area.Width(), pixels.H() * dotsPerPixel * growth, 2);
+    EXPECT_NEAR(area.Height(), pixels.V() * dotsPerPixel * growth, 2);
+    EXPECT_EQ(Rect(area).Union(FromPlatform(page.Room())), FromPlatform(page.Room()));
+  }
 }
 
 TEST(PageFrameTest, NamesTheModelTheMomentAndThePage) {
