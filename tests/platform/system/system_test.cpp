@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
+#include "platform/system/open_file.h"
 #include "platform/system/profile.h"
 #include "platform/system/time_formats.h"
 #include "support/model/temp_folder.h"
@@ -32,6 +35,20 @@ TEST_F(SystemTest, ReadsWritesAndCopiesFiles) {
   EXPECT_FALSE(PathExists("copy"));
   EXPECT_FALSE(WriteFile("missing/file", "text"));
   EXPECT_FALSE(MakeFolder("source"));
+}
+
+TEST_F(SystemTest, ANewFileTakesNoNameThatIsTaken) {
+  home.Write("mine", "mine");
+  ASSERT_EQ(symlink("victim", "dangling"), 0);
+  EXPECT_FALSE(File::CreateNew("mine"));
+  EXPECT_FALSE(File::CreateNew("dangling"));
+  EXPECT_EQ(home.Read("mine"), "mine");
+  EXPECT_FALSE(PathExists("victim"));
+
+  std::optional<File> fresh = File::CreateNew("fresh");
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->Write("new") && fresh->Close());
+  EXPECT_EQ(home.Read("fresh"), "new");
 }
 
 TEST(WildcardTest, KnowsOnlyStarAndQuestionMark) {
