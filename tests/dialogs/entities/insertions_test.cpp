@@ -92,15 +92,18 @@ TEST_F(InsertionsTest, RefusesBadNamesAndThoseOfAnyOtherEntity) {
   EXPECT_FALSE(Memo().IsModified());
 }
 
-TEST_F(InsertionsTest, EditsMarkTheModelModifiedAndTheSummaryOutlivesCancel) {
+TEST_F(InsertionsTest, EditsAreStoredWholeAndMarkTheModelAndTheSummaryOutlivesCancel) {
   Entity& chars = Declare("chars", true);
   chars.SetPublicId("-//Old//EN");
   const String cleanTitle = MemoView().GetTitle();
-  Edit([](DialogDriver& editor) {
+  const std::string longest(256, 's');
+  Edit([&](DialogDriver& editor) {
     editor.SetText(kPublicId, "");
+    editor.SetText(kSystemId, longest + "more");
     editor.Ok();
   });
   EXPECT_FALSE(chars.HasPublicId());
+  EXPECT_EQ(chars.SystemId(), longest);
   EXPECT_TRUE(Memo().IsModified());
   EXPECT_NE(MemoView().GetTitle(), cleanTitle);
 
