@@ -143,9 +143,11 @@ TEST_F(DataTypesTest, DataTypesShareAttributeListsAmongThemselves) {
     Through(list, kAttributes, [&](DialogDriver& dialog) {
       EXPECT_EQ(dialog.Title(), "Edit Attribute List       selected data type:  png");
       EXPECT_EQ(dialog.Text(att_list_item::kMembersLabel), "Data &Types in this Group");
+      EXPECT_TRUE(IsWellMade(dialog));
       Through(dialog, att_list_item::kGroup, [](DialogDriver& group) {
         EXPECT_EQ(group.Title(), "Group       selected data type:  png");
         EXPECT_EQ(group.Text(group_item::kMembersLabel), "Data T&ype Groups");
+        EXPECT_TRUE(IsWellMade(group));
         EXPECT_THAT(group.Rows(group_item::kMembers), ElementsAre("*    gif"));
         group.ClickRow(group_item::kMembers, 0);
         group.Ok();
