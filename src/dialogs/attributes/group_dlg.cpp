@@ -39,6 +39,8 @@ void GroupDlg::Init() {
   for (AttList* list : owner_.Lists()) {
     if (list != list_) AppendBlock(*list);
   }
+  // Unlike the browse lists' bar, this one never grays: with few rows it simply moves nothing.
+  Item(kScrollBar).Enable(true);
 }
 
 void GroupDlg::AppendBlock(AttList& list) {
@@ -52,7 +54,6 @@ void GroupDlg::AppendBlock(AttList& list) {
   for (const String& row : members) lists_.Left().ListAppend(row);
   for (const String& row : attributes) lists_.Right().ListAppend(row);
   blocks_.push_back({&list, firstRow, lists_.RowCount()});
-  lists_.UpdateBar();
 }
 
 void GroupDlg::OnControl(int id, const ControlInfo& info) {

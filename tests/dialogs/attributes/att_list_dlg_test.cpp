@@ -201,6 +201,7 @@ TEST_F(AttListTest, GroupsAreShownAsLevelBlocksAndChosenWhole) {
   EditListOf("from", [&](DialogDriver& dialog) {
     Through(dialog, kGroup, [&](DialogDriver& group) {
       EXPECT_TRUE(IsWellMade(group));
+      EXPECT_TRUE(group.IsEnabled(group_item::kScrollBar));
       EXPECT_THAT(group.Rows(group_item::kMembers),
                   ElementsAre("*    body  para", "*    keyword  subject",
                               "     header  month  year", "*    to", ""));
