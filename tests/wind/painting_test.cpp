@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "kit_fixture.h"
@@ -8,15 +9,17 @@ namespace {
 
 class PaintingTest : public KitTest {
  protected:
-  // The parent's top left corner, a row a string: 'o' is light, '#' is shadow, '.' is untouched.
+  // The parent's top left corner, a row a string: 'o' is light, '#' is shadow, '.' is untouched,
+  // and '?' is a pixel whose device pixels differ, as they do where an edge is off the grid.
   std::vector<std::string> Corner(platform::Size size) {
     std::vector<std::string> rows(size.height);
     for (int y = 0; y < size.height; ++y) {
       for (int x = 0; x < size.width; ++x) {
-        const platform::Color color = driver.Pixel(parent, {x, y});
-        rows[y] += color == platform::kButtonHighlight ? 'o'
-                   : color == platform::kButtonShadow  ? '#'
-                                                       : '.';
+        const std::optional<platform::Color> color = driver.PixelOnDevice(parent, {x, y}).Uniform();
+        rows[y] += !color                                 ? '?'
+                   : *color == platform::kButtonHighlight ? 'o'
+                   : *color == platform::kButtonShadow    ? '#'
+                                                          : '.';
       }
     }
     return rows;

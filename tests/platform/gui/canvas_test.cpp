@@ -90,6 +90,39 @@ TEST_F(CanvasTest, ShapesCoverExactlyTheirPixels) {
   }
 }
 
+// On a screen with more device pixels than logical ones, straight edges still fill whole logical
+// pixels, and text and curves are drawn at the finer grid, not enlarged from the coarse one.
+TEST_F(CanvasTest, LinesFillWholePixelsAndCurvesUseTheDevicesOwn) {
+  Paper().SetBrush({.pattern = Pattern::Hollow});
+  Paper().DrawLine({5, 10}, {50, 10});
+  Paper().DrawRect({5, 20, 50, 50});
+  Paper().SetFont({.size = 14});
+  Paper().DrawText({70, 45}, "Sg");
+  Paper().DrawOval({120, 5, 170, 55});
+
+  for (const Point edge :
+       {Point{5, 10}, Point{50, 10}, Point{5, 20}, Point{49, 35}, Point{20, 49}}) {
+    EXPECT_EQ(driver.PixelOnDevice(window, edge).Uniform(), kBlack) << edge.x << ',' << edge.y;
+  }
+  for (const Point beside : {Point{5, 9}, Point{5, 11}, Point{51, 10}, Point{6, 21}}) {
+    EXPECT_EQ(driver.PixelOnDevice(window, beside).Uniform(), kWhite)
+        << beside.x << ',' << beside.y;
+  }
+
+  const int ratio = driver.PixelOnDevice(window, {}).ratio;
+  if (ratio == 1) return;
+  const auto finer = [this](const Rect& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        if (!driver.PixelOnDevice(window, {x, y}).Uniform()) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(finer({70, 25, 110, 50})) << "text";
+  EXPECT_TRUE(finer({120, 5, 170, 30})) << "oval";
+}
+
 TEST_F(CanvasTest, XorDrawnTwiceLeavesNoTrace) {
   Paper().DrawPicture(kRedSquare, {0, 0, 50, 50});
   const std::vector<Color> before = driver.Pixels(window);

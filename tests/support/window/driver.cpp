@@ -283,6 +283,22 @@ Color Driver::Pixel(Window window, Point point) {
   return image.isNull() ? Color{} : FromQt(image.pixelColor(0, 0));
 }
 
+Driver::DevicePixel Driver::PixelOnDevice(Window window, Point point) {
+  const QImage image = GrabClient(window, Rect::At(point, {1, 1}));
+  DevicePixel pixel{.ratio = image.width()};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) pixel.colors.push_back(FromQt(image.pixelColor(x, y)));
+  }
+  return pixel;
+}
+
+std::optional<Color> Driver::DevicePixel::Uniform() const {
+  if (colors.empty() || std::ranges::count(colors, colors.front()) != std::ssize(colors)) {
+    return std::nullopt;
+  }
+  return colors.front();
+}
+
 std::vector<Color> Driver::Pixels(Window window) {
   const Rect client = GetClientRect(window);
   const QImage image = GrabClient(window, client).scaled(ToQt(client.GetSize()));

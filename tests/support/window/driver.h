@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -179,6 +180,15 @@ class Driver {
   Color Pixel(Window window, Point point);
   // The client area's pixels, row by row.
   std::vector<Color> Pixels(Window window);
+  // The device pixels of one logical pixel: `ratio` by `ratio` of them, row by row.
+  struct DevicePixel {
+    int ratio = 1;
+    std::vector<Color> colors;
+
+    // One colour throughout, or nothing: a blurred or misplaced edge.
+    std::optional<Color> Uniform() const;
+  };
+  DevicePixel PixelOnDevice(Window window, Point point);
   // Saves a PNG file of the window with all that it holds.
   bool Screenshot(Window window, const std::string& path);
   // The cursor at the pointer's place.
