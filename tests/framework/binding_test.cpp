@@ -175,6 +175,9 @@ TEST_F(BindingTest, ALongTextIsStoredWhole) {
   Dialog().Press(Key::Tab);
   EXPECT_EQ(form.longText.Text(), text);
   EXPECT_EQ(Dialog().Text(kLongText), text);
+
+  form.Item(kLongText).SetTitle(std::string(401, 'y'));
+  EXPECT_EQ(form.FindInvalidControl(), kLongText);
 }
 
 TEST_F(BindingTest, NumbersAreTidiedOrRefused) {
