@@ -45,6 +45,7 @@ class GuiTest : public testing::Test {
                          {'+', kExpand},
                          {Key::Escape, kKeyOnly},
                          {Key::Escape, kNew}}},
+            .icon = kRedSquare,
             .clientRect = {50, 80, 950, 780}};
   }
 

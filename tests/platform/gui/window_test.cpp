@@ -277,6 +277,21 @@ TEST_F(WindowTest, ScrollBarsAskAndMoveOnlyWhenTold) {
   EXPECT_THAT(Take(EventType::HScroll, scroll), ElementsAre(Pair(LineUp, 0), Pair(LineUp, 0)));
 }
 
+TEST_F(WindowTest, EachDocumentShowsItsOwnIconOrElseTheProgramsOne) {
+  static constexpr Picture kGreen{
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
+           <rect width="16" height="16" fill="#0f0"/>
+         </svg>)"};
+  const auto open = [this](Picture icon) {
+    return CreateWindow({.title = "doc", .clientRect = {0, 0, 200, 100}, .icon = icon}, Logger());
+  };
+  const Window green = open(kGreen);
+  const Window plain = open({});
+  EXPECT_EQ(driver.IconColor(green), Color::FromRgb(0x00FF00));
+  EXPECT_EQ(driver.IconColor(plain), kBlue);
+  EXPECT_EQ(driver.IconColor(TaskWindow()), kBlue);
+}
+
 TEST_F(WindowTest, TimersRepeatUntilKilled) {
   const TimerId fast = SetTimer(TaskWindow(), 100);
   const TimerId slow = SetTimer(TaskWindow(), 250);

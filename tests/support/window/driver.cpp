@@ -309,6 +309,14 @@ std::vector<Color> Driver::Pixels(Window window) {
   return pixels;
 }
 
+Color Driver::IconColor(Window window) {
+  constexpr int kSide = 16;
+  const QWidget* widget = user::WidgetOf(window);
+  if (!widget) return {};
+  const QImage image = widget->windowIcon().pixmap(kSide).toImage();
+  return image.isNull() ? Color{} : FromQt(image.pixelColor(kSide / 2, kSide / 2));
+}
+
 bool Driver::Screenshot(Window window, const std::string& path) {
   Settle();
   QWidget* widget = user::WidgetOf(window);

@@ -189,6 +189,8 @@ class Driver {
     std::optional<Color> Uniform() const;
   };
   DevicePixel PixelOnDevice(Window window, Point point);
+  // The colour in the middle of the window's icon, as its caption shows it.
+  Color IconColor(Window window);
   // Saves a PNG file of the window with all that it holds.
   bool Screenshot(Window window, const std::string& path);
   // The cursor at the pointer's place.
