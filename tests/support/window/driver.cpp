@@ -314,7 +314,7 @@ Color Driver::IconColor(Window window) {
   const QWidget* widget = user::WidgetOf(window);
   if (!widget) return {};
   const QImage image = widget->windowIcon().pixmap(kSide).toImage();
-  return image.isNull() ? Color{} : FromQt(image.pixelColor(kSide / 2, kSide / 2));
+  return image.isNull() ? Color{} : FromQt(image.pixelColor(image.width() / 2, image.height() / 2));
 }
 
 bool Driver::Screenshot(Window window, const std::string& path) {
