@@ -85,6 +85,13 @@ TEST_F(ReportWindowTest, PagingKeepsTheLineAtTheEdgeInSightAndAlwaysMoves) {
   driver.Resize(report.GetWindow(), {300, 400});
   ReportDocument document = report.Document();
   driver.Press(Key::PageDown);
+  // Title, header and band, then the section's title and headings, then one row a line.
+  platform::Canvas& canvas = platform::CanvasOf(report.GetWindow());
+  const int lineHeight = document.LineHeight();
+  const int firstRowTop = 5 * HeaderBand(canvas).Height() + 2 * lineHeight +
+                          LineHeightOf(canvas, BoldPageFont(canvas.Tools().font.size + 2));
+  const int rowCutAtTheBottom = (400 - firstRowTop + lineHeight - 1) / lineHeight - 1;
+  EXPECT_EQ(report.TopLine(), 5 + rowCutAtTheBottom);
   EXPECT_LT(document.MeasureLines(0, report.TopLine()), 400);
   EXPECT_GE(document.MeasureLines(0, report.TopLine() + 1), 400);
   driver.Press(Key::PageUp);
