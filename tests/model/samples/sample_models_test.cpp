@@ -4,6 +4,7 @@
 
 #include "model/analysis/content_analysis.h"
 #include "model/samples/sample_declarations.h"
+#include "model/stream/model_streamer.h"
 #include "model/stream/word_format.h"
 #include "support/model/model_notation.h"
 #include "support/model/samples.h"
@@ -34,6 +35,11 @@ TEST_F(MemoSampleTest, StreamsBackWordForWord) {
   const StreamWords& words = SampleWords(SampleModel::Memorandum);
   EXPECT_EQ(words.size(), 1226U);
   EXPECT_EQ(CountMessages(words), 163);
+
+  model.SetStreamsRootName(true);
+  ModelStreamer streamer(model, /*withDescriptions=*/true);
+  EXPECT_EQ(Record(streamer), words);
+  // The root leads to every definition.
   EXPECT_EQ(RecordWholeModel(model), words);
 }
 
