@@ -55,6 +55,16 @@ TEST_F(ModelDialogsTest, TheRootMustExistAndNothingIsUndoable) {
   EXPECT_FALSE(model.Journal().CanUndo());
 }
 
+TEST_F(ModelDialogsTest, AChangedSummarySurvivesCancelAndMarksTheModel) {
+  Work(Command::EditModel, DialogId::Model, [&](DialogDriver& dialog) {
+    WriteSummary(dialog, "Internal\nmemo");
+    dialog.Cancel();
+  });
+  EXPECT_THAT(Front().Model().Summary(), ElementsAre("Internal", "memo"));
+  EXPECT_TRUE(IsMarked());
+  EXPECT_FALSE(Front().Model().Journal().CanUndo());
+}
+
 TEST_F(ModelDialogsTest, BrowsingScrollsBothListsTogether) {
   const auto model = ModelOf({{"n00", ""}});
   for (int n = 34; n > 0; --n) model->FindOrCreateElement(Format("n%02d", n));
@@ -93,6 +103,17 @@ TEST_F(ModelDialogsTest, AShortListIsSortedWithoutCaseAndStaysPut) {
     EXPECT_EQ(dialog.ScrollPos(kScrollBar), 0);
     EXPECT_THAT(dialog.Rows(kNames), ElementsAre("a", "b", "B", "C"));
     EXPECT_EQ(dialog.SelectedRow(kTitles), 0);
+    // The keys of a list, and a bar that someone else scrolls, find nothing to scroll.
+    dialog.Press(Key::End);
+    for (const ScrollAction action : {ScrollAction::PageDown, ScrollAction::Thumb}) {
+      platform::DispatchEvent(
+          dialog.GetWindow(),
+          {.type = platform::EventType::Control,
+           .id = kScrollBar,
+           .info = {.type = platform::WindowType::VScrollBar, .scroll = {action, 100}}});
+      EXPECT_EQ(dialog.TopRow(kNames), 0);
+      EXPECT_EQ(dialog.ScrollPos(kScrollBar), 0);
+    }
     dialog.ClickCloseBox();
   });
   EXPECT_EQ(BrowseElements(*model, NodeCategory::Element), std::nullopt);
