@@ -52,14 +52,19 @@ TEST_F(PreferencesTest, OkReachesTheShelfTheOpenViewsAndNewModels) {
     EXPECT_EQ(dialog.Text(kLeftMargin), "0.50");
     ChangeMuch(dialog);
     for (const int id : {kMaximizeFrame, kMaximizeViews, kFullView}) dialog.Click(id);
-    ThePrefs.customColors[3] = kWine.Rgb();  // as the colour dialog stores one
+    Expect(DialogId::Color, [](DialogDriver& colors) {
+      colors.ClickRow(color_item::kComponents, "Text");
+      colors.AddCustomColor(kWine);
+      colors.Ok();
+    });
+    dialog.Click(kColor);
     dialog.Ok();
   });
   EXPECT_EQ(app.Shelf()->TemplateId(), DialogId::SmallShelf);
   EXPECT_GT(ManualView().NodeHeight(), heightBefore);
   EXPECT_EQ(Background(), kSand);
   EXPECT_EQ(GetTreeColor(TreeColor::Text), kWine);
-  EXPECT_EQ(ThePrefs.customColors[3], kWine.Rgb());
+  EXPECT_THAT(ThePrefs.customColors, testing::Contains(kWine.Rgb()));
   EXPECT_EQ(ThePrefs.topMargin, 1.25F);
   EXPECT_NE(ThePrefs.maximizeFrame, before.maximizeFrame);
   EXPECT_NE(ThePrefs.maximizeNewViews, before.maximizeNewViews);

@@ -190,6 +190,15 @@ void DialogDriver::PickColor(Color color) const {
   }
 }
 
+void DialogDriver::AddCustomColor(Color color) const {
+  PickColor(color);
+  const QWidget* widget = user::WidgetOf(dialog_);
+  for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
+    if (button->text().contains("Custom")) return ClickOn(*button);
+  }
+  ADD_FAILURE() << "The colour chooser keeps no custom colours.";
+}
+
 void DialogDriver::Press(KeyStroke stroke) const {
   if (QWidget* widget = user::WidgetOf(dialog_)) user::Press(*widget, stroke);
 }

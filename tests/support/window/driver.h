@@ -72,6 +72,8 @@ class DialogDriver {
   void Scroll(Id bar, ScrollAction action, int position = 0) const;
   // In the colour chooser: types the colour in.
   void PickColor(Color color) const;
+  // Picks it, and adds it to the custom colours.
+  void AddCustomColor(Color color) const;
   // To the control that has the focus.
   void Press(KeyStroke stroke) const;
   void Type(std::string_view text) const;
