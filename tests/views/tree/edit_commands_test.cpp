@@ -95,6 +95,7 @@ TEST_F(EditCommandsTest, PasteGoesInFourDirectionsAsTheTreeLies) {
   Pick("spare", "(&)");
   driver.Press(Ctrl('C'));
   EXPECT_EQ(Status(), "Copied onto the clipboard");
+  EXPECT_TRUE(driver.IsMenuEnabled(Command::PasteDown));
   driver.Press(Ctrl('V'));
   EXPECT_EQ(Status(), "Please specify direction to paste. (see EDIT menu for options)");
 
@@ -119,20 +120,27 @@ TEST_F(EditCommandsTest, PasteGoesInFourDirectionsAsTheTreeLies) {
   }
 }
 
-TEST_F(EditCommandsTest, InsertUpAndLeftTradeMeaningsInAVerticalTree) {
+TEST_F(EditCommandsTest, InsertGoesInFourDirectionsAsTheTreeLies) {
   Show({{"doc", "(a, b)"}});
   driver.PickMenu(Command::ObjectSelection);
   const struct {
     Command orientation;
-    Key before, above;
-  } layouts[] = {{Command::HorizontalTree, Key::Up, Key::Left},
-                 {Command::VerticalTree, Key::Left, Key::Up}};
+    Key before, after, above, inside;
+  } layouts[] = {{Command::HorizontalTree, Key::Up, Key::Down, Key::Left, Key::Right},
+                 {Command::VerticalTree, Key::Left, Key::Right, Key::Up, Key::Down}};
   for (const auto& keys : layouts) {
     driver.PickMenu(keys.orientation);
     Pick("doc", "b");
     ExpectEdit(Alt(keys.before), "(a, (|), b)");
     Pick("doc", "b");
+    ExpectEdit(Alt(keys.after), "(a, b, (|))");
+    Pick("doc", "b");
     ExpectEdit(Alt(keys.above), "(a, (b))");
+    Pick("doc", "b");
+    driver.Press(Alt(keys.inside));
+    EXPECT_EQ(Content("b"), "(|)");
+    Undo();
+    EXPECT_EQ(Content("b"), "");
   }
 }
 
