@@ -155,8 +155,10 @@ TEST_F(AppTest, TreeCommandsAndTheShelfNeedATreeView) {
 
   driver.Press(Ctrl('N'));
   EXPECT_THAT(usable(), testing::Each(true));
-  for (const Command grayed : {Command::Open, Command::Save, Command::Import, Command::Print,
-                               Command::DatabaseSetup, Command::ValidateModel}) {
+  for (const Command grayed :
+       {Command::Open, Command::Save, Command::SaveAs, Command::OpenModel, Command::SaveModel,
+        Command::SaveModelAs, Command::DatabaseSetup, Command::Import, Command::Export,
+        Command::Print, Command::PrintSetup, Command::ValidateModel, Command::ValidateElement}) {
     EXPECT_FALSE(driver.IsMenuEnabled(grayed));
   }
 }
