@@ -19,12 +19,16 @@ void AppWin::BeginDrag(ShadowNode& item, Model* /*source*/, bool move) {
 
   // Every target lies in the frame, whichever monitors that is on.
   DropRegionTree& regions = dropRegions_.emplace(OnScreen(GetWindow()));
-  const auto claim = [&](const BaseWin& owner, DropTarget::Kind kind) {
-    const platform::Window window = owner.GetWindow();
-    if (!platform::IsIconized(window)) regions.Claim(OnScreen(window), {kind, window});
-  };
-  if (shelf_) claim(*shelf_, DropTarget::Kind::Shelf);
-  for (const ModelViewPort* view : viewPorts_) claim(*view, DropTarget::Kind::TreeView);
+  if (shelf_) {
+    regions.Claim(OnScreen(shelf_->GetWindow()), {DropTarget::Kind::Shelf, shelf_->GetWindow()});
+  }
+  // Front to back, the order in which the views last had the focus; a report takes no drops, but
+  // keeps them from the part of a tree that it covers.
+  for (const platform::Window window : platform::DocumentWindows()) {
+    if (platform::IsIconized(window)) continue;
+    const auto kind = ViewOf(window) ? DropTarget::Kind::TreeView : DropTarget::Kind::Covered;
+    regions.Claim(OnScreen(window), {kind, window});
+  }
 }
 
 CursorId AppWin::DragOver(Point screenPoint) {

@@ -9,7 +9,8 @@ namespace varnolt {
 
 // Who is asked about a drop. It names the window by its handle, as it may close during the drag.
 struct DropTarget {
-  enum class Kind { Free, TreeView, Shelf };
+  // A window that takes no drops can still cover one that does.
+  enum class Kind { Free, TreeView, Shelf, Covered };
 
   Kind kind = Kind::Free;
   platform::Window window;

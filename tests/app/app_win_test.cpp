@@ -6,6 +6,8 @@
 #include "platform/system/folders.h"
 #include "resources/dialogs/bars.h"
 #include "support/app/app_test.h"
+#include "support/app/reports.h"
+#include "support/app/tree_view_check.h"
 #include "views/prefs.h"
 #include "wind/bitmap_button.h"
 
@@ -237,6 +239,31 @@ TEST_F(AppTest, DropsAreTakenOnAnyMonitor) {
     EXPECT_EQ(app.DragOver(point), CursorId::DropHere) << left;
     EXPECT_TRUE(app.Drop(/*accepted=*/true, nullptr)) << left;
   }
+}
+
+TEST_F(AppTest, AReportInFrontKeepsDropsFromTheTreeThatItCovers) {
+  const std::unique_ptr<ShadowNode> item = app.NewShelfItem();
+  ModelViewPort& memo = MemoView();
+  const platform::Window window = memo.GetWindow();
+  const Point onHeader = FromPlatform(platform::TranslatePoint(
+      window, platform::ScreenWindow(), PointOn(memo, ItemIn(memo, "memo", "header"))));
+  app.BeginDrag(*item, nullptr, /*move=*/false);
+  const CursorId uncovered = app.DragOver(onHeader);
+  ASSERT_NE(uncovered, CursorId::None);
+  app.Drop(/*accepted=*/false, nullptr);
+
+  ReportWindow& report = OpenReport(*this, Memo());
+  driver.Restore(report.GetWindow());
+  platform::MoveWindow(report.GetWindow(), platform::GetOuterRect(window));
+  driver.Settle();
+  app.BeginDrag(*item, nullptr, /*move=*/false);
+  EXPECT_EQ(app.DragOver(onHeader), CursorId::None);
+  EXPECT_FALSE(app.Drop(/*accepted=*/true, nullptr));
+
+  Activate(memo);
+  app.BeginDrag(*item, nullptr, /*move=*/false);
+  EXPECT_EQ(app.DragOver(onHeader), uncovered);
+  app.Drop(/*accepted=*/false, nullptr);
 }
 
 TEST_F(AppTest, HelpCommandsNameTheirTopics) {
