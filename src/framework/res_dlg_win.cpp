@@ -29,12 +29,16 @@ void ResDlgWin::OnCreate() {
 void ResDlgWin::OnControl(int id, const ControlInfo& /*info*/) {
   if (HasEnded()) return;
   if (id == kOkButton) {
-    if (Validate()) EndDialog(EndCode::Ok);
+    EndIfValid();
   } else if (id == kCancelButton) {
     EndDialog(EndCode::Cancel);
   } else if (id == kNoButton) {
     EndDialog(EndCode::No);
   }
+}
+
+void ResDlgWin::EndIfValid() {
+  if (!HasEnded() && Validate()) EndDialog(EndCode::Ok);
 }
 
 }  // namespace varnolt

@@ -41,6 +41,8 @@ class ResDlgWin : public DlgWin {
   bool OnQuit(bool /*query*/) override { return false; }
   // Ends the dialog for the OK, Cancel and No buttons.
   void OnControl(int id, const ControlInfo& info) override;
+  // What OK does, for a dialog that a double click or a browse also ends.
+  void EndIfValid();
 
  protected:
   // The controls exist, and do not show yet.

@@ -74,7 +74,7 @@ void BrowseElementsDlg::Command(int id) {
   ShowSource();
 }
 
-void BrowseElementsDlg::DoubleClick(int /*id*/) { ResDlgWin::OnControl(kOkButton, {}); }
+void BrowseElementsDlg::DoubleClick(int /*id*/) { EndIfValid(); }
 
 bool BrowseElementsDlg::Validate() {
   const String name = lists_.Left().ListGetFirstSel();

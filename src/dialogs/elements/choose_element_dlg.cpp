@@ -48,7 +48,7 @@ void ChooseElementDlg::Command(int id) {
   if (id != common_item::kBrowse) return;
   if (const std::optional<String> name = BrowseElements(model_, category_)) {
     OfferName(*name);
-    ResDlgWin::OnControl(kOkButton, {});
+    EndIfValid();
   }
 }
 

@@ -23,7 +23,7 @@ void ImportDlg::Init() {
 
 void ImportDlg::Command(int id) {
   for (const auto& [checkBox, flag] : options_) {
-    if (flag && id == checkBox) Item(id).CheckBox(!Item(id).IsChecked());
+    if (flag != nullptr && id == checkBox) Item(id).CheckBox(!Item(id).IsChecked());
   }
 }
 
