@@ -94,9 +94,13 @@ void Monkey::KeepWindowsInBounds() {
   if (!seesATree && dice_.Percent(25)) SwitchWindow();
 }
 
-// A stray click may have hit the menu bar or a window's icon.
+// A stray click may have hit the menu bar or a window's icon, and a drag from the icon may have
+// chosen Move or Size.
 void Monkey::CloseMenus() {
   while (driver.IsInMenu()) Press(Key::Escape);
+  if (!driver.IsMovingADocument()) return;
+  Announce("click to set the window down");
+  driver.Click(app.GetWindow(), {});
 }
 
 void Monkey::Pick(platform::Id command) {

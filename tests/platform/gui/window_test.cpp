@@ -217,6 +217,18 @@ TEST_F(WindowTest, TheWindowMenuTilesOverlapsAndArrangesIcons) {
   EXPECT_THAT(TakeIds(EventType::Command), IsEmpty());
 }
 
+// A drag from a document's icon lets go over Move on the menu that the icon opens.
+TEST_F(WindowTest, MovingADocumentFromItsOwnMenuLastsUntilAClick) {
+  const Window one = OpenDocument("One", kLeft);
+  driver.BeginDrag(one, {18, -21}, one, {18, 32});
+  driver.Drop();
+  ASSERT_TRUE(driver.IsMovingADocument());
+  driver.Click(one, {40, 40});
+  EXPECT_FALSE(driver.IsMovingADocument());
+  driver.PickMenu(kCut);
+  EXPECT_THAT(TakeIds(EventType::Command), ElementsAre(kCut));
+}
+
 TEST_F(WindowTest, AnIconizedDocumentPassesTheFrontToAnOpenOne) {
   const Window one = OpenDocument("One", kLeft);
   const Window two = OpenDocument("Two", kRightSide);

@@ -168,6 +168,9 @@ class Driver {
   std::vector<int> EnabledMenuTags() const;
   // Whether a menu is open, or the bar has the keyboard.
   bool IsInMenu() const;
+  // Whether Move or Size on a document's own menu has it follow the mouse. A click ends that, and
+  // is spent on it.
+  bool IsMovingADocument() const;
 
   // Time
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,10 @@ std::vector<int> Driver::EnabledMenuTags() const {
 bool Driver::IsInMenu() const {
   const TaskPeer* task = TaskPeer::Current();
   return QApplication::activePopupWidget() || (task && task->Bar().hasFocus());
+}
+
+bool Driver::IsMovingADocument() const {
+  return qobject_cast<const QMdiSubWindow*>(QWidget::mouseGrabber()) != nullptr;
 }
 
 }  // namespace platform
