@@ -18,7 +18,7 @@ class ChooseTest : public EditingTest {
     driver.PickMenu(Command::ExpandAll);
   }
   // Answers the dialogs that an inserted, unnamed element opens.
-  void ExpectNewElement(std::string name) {
+  void ExpectNewElement(const std::string& name) {
     Expect(DialogId::ChooseElement, [this, name](DialogDriver& dialog) {
       dialog.Type(name);
       Expect(DialogId::EditElement, [](DialogDriver& edit) { edit.Press(Key::Enter); });
