@@ -2,6 +2,7 @@
 #include "dialogs/files/import_dlg.h"
 #include "dialogs/files/open_file_dlg.h"
 #include "model/foundation/date_time.h"
+#include "model/foundation/format.h"
 #include "support/app/app_test.h"
 #include "support/app/dialog_check.h"
 
@@ -257,10 +258,7 @@ TEST_F(TransferDlgTest, ImportWithoutFormsAcceptsNothing) {
 
 TEST_F(TransferDlgTest, ExportOffersAnyNumberOfFormsAndFlipsItsOptions) {
   std::string profile = "[Export]\n";
-  for (int n = 0; n < 25; ++n) {
-    const std::string number = std::to_string(n);
-    profile += "Expform" + number + "=Form " + number + ",*.f" + number + "," + number + "\n";
-  }
+  for (int n = 0; n < 25; ++n) profile += Format("Expform%d=Form %d,*.f%d,%d\n", n, n, n, n).Str();
   WriteProfile(profile);
   driver.OnDialog([&](DialogDriver& dialog) {
     EXPECT_TRUE(IsWellMade(dialog));

@@ -19,8 +19,9 @@ using MemoSampleTest = MemoFixture;
 int CountMessages(std::span<const StreamWord> words) {
   int count = 0;
   Message message;
-  for (; const std::size_t length = ReadMessage(words, message); ++count) {
+  while (const std::size_t length = ReadMessage(words, message)) {
     words = words.subspan(length);
+    ++count;
   }
   return count;
 }
