@@ -74,7 +74,7 @@ TEST_P(TreeLayoutTest, ExceptionsStartBelowTheLabelAndSmallContentIsCentred) {
 
   const ViewNode& name = Item("a-long-name");
   const Rect content = Extent(*name.FirstChild());
-  EXPECT_NEAR(content.Center().V(), Extent(name).Top() + (Box(name).Height() + Gap().V()) / 2, 1);
+  EXPECT_NEAR(content.Center().V(), Extent(name).Top() + (Box(name).Height() + Gap().V()) / 2.0, 1);
   EXPECT_EQ(Extent(*name.LastChild()).Top(), Extent(name).Top() + Box(name).Height() + Gap().V());
   EXPECT_EQ(Box(Item("b")).Bottom(), Extent(*Item("b").FirstChild()).Top() - Gap().V() / 2);
   ExpectSoundGeometry();
