@@ -21,7 +21,7 @@ class ReportBuildersTest : public AppTest {
   }
 };
 
-Attribute& AddAttribute(Model& model, AttList& list, String name, String title,
+Attribute& AddAttribute(Model& model, AttList& list, const String& name, String title,
                         DeclaredValue type) {
   auto attribute = std::make_unique<Attribute>(name);
   attribute->SetTitle(std::move(title));
