@@ -10,12 +10,14 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
 printf 'leak:%s\n' libdbus-1.so libfontconfig.so >"$HOME/leaks"
 export LSAN_OPTIONS=suppressions=$HOME/leaks:print_suppressions=0
 
-mkfifo "$HOME/ready"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$HOME/ready" 2>/dev/null &
-DISPLAY=:$(head -n 1 "$HOME/ready")
+# One pipe for each: Xvfb closes its end after the number, which would end a read meant for openbox.
+mkfifo "$HOME/x-ready" "$HOME/wm-ready"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$HOME/x-ready" 2>/dev/null &
+DISPLAY=:$(head -n 1 "$HOME/x-ready")
+[[ $DISPLAY != : ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY
-openbox --startup "sh -c 'echo >$HOME/ready'" 2>/dev/null &
-read -r <"$HOME/ready"
+openbox --startup "sh -c 'echo >$HOME/wm-ready'" 2>/dev/null &
+read -r <"$HOME/wm-ready"
 
 # Repeats the command until it succeeds.
 await() {
