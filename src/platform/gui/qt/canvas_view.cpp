@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -75,7 +76,11 @@ void CanvasView::SendUpdate() {
 void CanvasView::UpdateNow() {
   const QRect area = invalid_;
   SendUpdate();
-  if (!area.isEmpty() && !anyViewIsUpdating) repaint(area);
+  if (area.isEmpty() || anyViewIsUpdating) return;
+  // Painting at once paints every part of the frame that waits; widgets that have just been
+  // shown still wait for the update that showing asks for, and would paint once more after it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+  repaint(area);
 }
 
 void CanvasView::paintEvent(QPaintEvent* /*event*/) {
