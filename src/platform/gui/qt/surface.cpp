@@ -1,5 +1,8 @@
 #include "platform/gui/qt/surface.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
 #include <utility>
 
 #include "platform/gui/qt/convert.h"
@@ -7,12 +10,30 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
 QRect ClipArea(const Rect& clip) { return clip.IsEmpty() ? QRect() : ToQt(clip); }
+
+// A window's sheet is several megabytes that are all written at once; in large pages the system
+// takes far fewer faults to provide them.
+QImage BlankImage(QSize size) {
+  constexpr QImage::Format kFormat = QImage::Format_RGB32;
+  const qsizetype bytesPerLine = qsizetype{size.width()} * 4;
+  const std::size_t bytes = static_cast<std::size_t>(bytesPerLine) * size.height();
+  if (bytes < kLargePage) return QImage(size, kFormat);
+  const std::size_t reserved = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  void* memory = std::aligned_alloc(kLargePage, reserved);
+  if (!memory) return QImage(size, kFormat);
+  madvise(memory, reserved, MADV_HUGEPAGE);
+  return QImage(
+      static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine, kFormat,
+      [](void* pixels) { std::free(pixels); }, memory);
+}
 
 }  // namespace
 
 Sheet::Sheet(const QRect& area, qreal pixelRatio, Color background)
-    : image(area.size() * pixelRatio, QImage::Format_RGB32) {
+    : image(BlankImage(area.size() * pixelRatio)) {
   image.setDevicePixelRatio(pixelRatio);
   image.fill(ToQt(background));
   painter.begin(&image);
