@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -25,6 +27,7 @@ constexpr int kCaptionIconSide = 16;
 constexpr int kCaptionGap = 6;
 constexpr int kThumbInset = 3;
 constexpr int kMenuBarMargin = 4;  // keeps a maximized document's icon off the edge
+constexpr int kDrawnIconSide = 16;
 
 bool IsActive(const QStyleOption& option) { return option.state.testFlag(QStyle::State_Active); }
 
@@ -60,6 +63,40 @@ void DrawCaptionSign(QStyle::SubControl button, QPoint middle, QPainter& painter
   painter.restore();
 }
 
+// The style's own pictures for these are files, and loading the first of them searches every image
+// format at start-up; a drawn sign is quicker and matches the captions.
+template <typename Draw>
+QIcon DrawnIcon(Draw draw) {
+  QIcon icon;
+  for (const int scale : {1, 2}) {
+    QPixmap picture(kDrawnIconSide * scale, kDrawnIconSide * scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(ToQt(kButtonText), 1.25));
+    draw(QPointF(kDrawnIconSide / 2.0, kDrawnIconSide / 2.0), painter);
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
+
+// Two chevrons that point along a tool bar, to the side where its hidden items are.
+QIcon ExtensionIcon(int degrees) {
+  return DrawnIcon([degrees](QPointF middle, QPainter& painter) {
+    const QPointF step = QTransform().rotate(degrees).map(QPointF(0, -2));
+    DrawChevron(QRectF(middle - step, QSizeF()), degrees, painter);
+    DrawChevron(QRectF(middle + step, QSizeF()), degrees, painter);
+  });
+}
+
+QIcon CaptionIcon(QStyle::SubControl button) {
+  return DrawnIcon([button](QPointF middle, QPainter& painter) {
+    DrawCaptionSign(button, middle.toPoint() - QPoint(1, 1), painter);
+  });
+}
+
 // Fusion, with flat document windows and scroll bars.
 class Look : public QProxyStyle {
  public:
@@ -85,6 +122,20 @@ class Look : public QProxyStyle {
       case SH_WindowFrame_Mask: return 0;
       case SH_TitleBar_NoBorder: return 1;
       default: return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+  }
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    const bool leftward = widget && widget->layoutDirection() == Qt::RightToLeft;
+    switch (icon) {
+      case SP_ToolBarHorizontalExtensionButton: return ExtensionIcon(leftward ? -90 : 90);
+      case SP_ToolBarVerticalExtensionButton: return ExtensionIcon(180);
+      case SP_TitleBarMinButton: return CaptionIcon(SC_TitleBarMinButton);
+      case SP_TitleBarMaxButton: return CaptionIcon(SC_TitleBarMaxButton);
+      case SP_TitleBarCloseButton: return CaptionIcon(SC_TitleBarCloseButton);
+      case SP_TitleBarNormalButton: return CaptionIcon(SC_TitleBarNormalButton);
+      default: return QProxyStyle::standardIcon(icon, option, widget);
     }
   }
 
