@@ -126,14 +126,13 @@ void AppWin::OpenSample(SampleModel sample) {
 
   WindowProgress progress(view.GetWindow(), StatusBar());
   const bool clean = LoadSampleStream(model, sample, &progress).Clean();
+  SetStatus(clean ? StringId::ModelRead : StringId::ModelHasErrors, !clean);
   model.SetModified(false);
   view.ResetToCurrent();
   model.Journal().Resume();
 
   UpdateMenus(&view);
   view.SendCommand(Command::ExpandAll);
-  // The message paints at once, and so paints the expanded view along with it.
-  SetStatus(clean ? StringId::ModelRead : StringId::ModelHasErrors, !clean);
   platform::ProcessEvents(platform::UserInput::Wait);
 }
 
