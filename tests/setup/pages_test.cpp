@@ -43,6 +43,12 @@ TEST_F(PagesTest, TheDestinationCheckRefusesWithTheRightPage) {
     std::vector<PageId> pages;
     bool mayCreate = true;
   } refusals[] = {
+      {"", {PageId::InvalidPath}},
+      {" ", {PageId::InvalidPath}},
+      {" dest", {PageId::InvalidPath}},
+      {"dest/new ", {PageId::InvalidPath}},
+      {"dest/new\tdir", {PageId::InvalidPath}},
+      {"dest/new\r\n", {PageId::InvalidPath}},
       {"dest//sub", {PageId::InvalidPath}},
       {"dest/", {PageId::InvalidPath}},
       {"C:\\VARNOLT", {PageId::NoSuchDrive}},
@@ -55,7 +61,8 @@ TEST_F(PagesTest, TheDestinationCheckRefusesWithTheRightPage) {
     SCOPED_TRACE(refusal.typed);
     // Ok on the refusal leaves the user on the page, with the text unchanged; Exit ends it.
     driver.OnDialog([&](DialogDriver& page) {
-      page.SetText(kPath, refusal.typed);
+      // As a paste puts it there, control characters and all.
+      platform::SetTitle(page.Control(kPath), refusal.typed);
       for (const int answer : {kOk, kExit}) {
         EXPECT_EQ(page.Text(kPath), refusal.typed);
         for (const PageId id : refusal.pages)

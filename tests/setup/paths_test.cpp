@@ -33,6 +33,15 @@ TEST_F(PathsTest, QualifiesWhatTheFileSystemAllows) {
       {"//a", std::nullopt},
       {"a//b", std::nullopt},
       {"/a/", std::nullopt},
+      {"dest/a b", home.Path("dest/a b")},
+      {" dest", std::nullopt},
+      {"dest /a", std::nullopt},
+      {"dest/a ", std::nullopt},
+      {"dest/a\tb", std::nullopt},
+      {"dest/a\nb", std::nullopt},
+      {"dest/a\x7F", std::nullopt},
+      {"dest/a\u0085b", std::nullopt},
+      {"dest/\u00E9", home.Path("dest/\u00E9")},
   };
   for (const auto& [path, full] : cases) EXPECT_EQ(QualifyPath(path), full) << path;
 }

@@ -65,6 +65,21 @@ std::vector<std::string> MissingDirectories(std::string_view path) {
   return missing;
 }
 
+// In UTF-8 the controls from U+0080 to U+009F, a line break among them, are 0xC2 and 0x80-0x9F.
+bool HoldsControlCharacter(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    if (c < ' ' || c == 0x7F || (c == 0xC2 && (next & 0xE0) == 0x80)) return true;
+  }
+  return false;
+}
+
+// The user could not see a blank at either end of a name.
+bool CanBeSeen(std::string_view name) {
+  return !name.starts_with(' ') && !name.ends_with(' ') && !HoldsControlCharacter(name);
+}
+
 std::string UnusedProbeName(std::string_view directory) {
   for (unsigned long number = 1;; ++number) {
     std::ostringstream name;
@@ -84,7 +99,7 @@ std::size_t PathPrefixLength(std::string_view path) {
 
 std::size_t PathComponentLength(std::string_view text) {
   const std::string_view name = text.substr(0, text.find(kPathSeparator));
-  return name.size() <= NAME_MAX && name.find('\0') == std::string_view::npos ? name.size() : 0;
+  return name.size() <= NAME_MAX && CanBeSeen(name) ? name.size() : 0;
 }
 
 int PathComponentCount(std::string_view path) {

@@ -18,7 +18,9 @@ void PathDialog::OnOK() {
 }
 
 Result PathDialog::CheckPath() {
-  const std::optional<std::string> full = QualifyPath(platform::GetTitle(Item(control::kPath)));
+  const std::string typed = platform::GetTitle(Item(control::kPath));
+  // An empty field would stand for the current folder, which the user has not seen.
+  const std::optional<std::string> full = typed.empty() ? std::nullopt : QualifyPath(typed);
   if (!full) return Refuse(PageId::InvalidPath);
   path_ = *full;
   if (!DriveExists(path_)) return Refuse(PageId::NoSuchDrive);
