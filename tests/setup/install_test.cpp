@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 
@@ -32,6 +33,12 @@ void LimitFileSize(std::optional<rlim_t> bytes) {
 
 void Write(const std::string& path, const std::string& contents) {
   ASSERT_TRUE(platform::WriteFile(path, contents));
+}
+
+// As a script for the old platform would name it.
+std::string Backslashed(std::string path) {
+  std::ranges::replace(path, '/', '\\');
+  return path;
 }
 
 // One entry that takes disk/in to dest/out.
@@ -243,10 +250,11 @@ TEST_F(InstallTest, FindsPathsByBackslashVariableAndLetterCase) {
                        COPY A\B\out SUB\DATA.TXT 0 0
                        COPY README $SRCDIR;\in 0 0
                        COPY $WINDRIVE;\outside in 0 0
+                       COPY \top \in 0 0
                        SECT extras
                        COPY extra in 0 0)"),
             Result::Ok);
-  EXPECT_THAT(NamesIn("dest"), ElementsAre("ReadMe", "a"));
+  EXPECT_THAT(NamesIn("dest"), ElementsAre("ReadMe", "a", "top"));
   EXPECT_EQ(home.Read("dest/a/b/out"), "data");
   EXPECT_EQ(home.Read("dest/ReadMe"), "new");
   EXPECT_EQ(home.Read("outside"), "new");
@@ -285,10 +293,11 @@ TEST_F(InstallTest, NothingEscapesTheDestination) {
   ASSERT_EQ(symlink("../private/file", "dest/soft"), 0);
   ASSERT_EQ(link("private/file", "dest/hard"), 0);
 
+  const std::string leak = "COPY " + Backslashed(home.Path("private/leak")) + " in 0 0";
   for (const char* refused :
        {R"(COPY ..\private\file in 0 0)", R"(MAKEDIR x\..\..\private\new 0 0)",
         R"(COPY folder\file in 0 0)", R"(MAKEDIR $DESTPATH;folder\new 0 0)", "APPEND soft in 0 0",
-        R"(COPY C:\file in 0 0)", "COPY folder/.. in 0 0"}) {
+        R"(COPY C:\file in 0 0)", "COPY folder/.. in 0 0", leak.c_str()}) {
     Expect({{DestinationError, kCancel}});
     EXPECT_EQ(Install(refused), Result::Cancel) << refused;
   }
@@ -439,7 +448,9 @@ TEST_F(UninstallTest, HarmsNothingBehindALinkOrOutside) {
                COPY hard in 0 0
                COPY folder\other in 0 0
                COPY ..\private\other in 0 0
-               COPY never-installed in 0 0)");
+               COPY never-installed in 0 0
+               COPY )" +
+            Backslashed(home.Path("private/other")) + " in 0 0");
 
   EXPECT_THAT(NamesIn("dest"), ElementsAre("folder"));
   EXPECT_EQ(home.Read("private/file"), "mine");

@@ -36,8 +36,11 @@ void SetDestinationVariables(VarTable& variables, const std::string& destination
 }
 
 std::string ExpandPath(const VarTable* variables, std::string text) {
+  const bool withoutDrive = text.starts_with('\\');
   std::replace(text.begin(), text.end(), '\\', platform::kPathSeparator);
-  return ExpandVariables(variables, text);
+  std::string path = ExpandVariables(variables, text);
+  if (withoutDrive) path.erase(0, path.find_first_not_of(platform::kPathSeparator));
+  return path;
 }
 
 }  // namespace vtdsetup

@@ -29,7 +29,8 @@ void SetBuiltInVariables(VarTable& variables);
 void SetDestinationVariables(VarTable& variables, const std::string& destination);
 
 // Expands a path written in a script or in the program. A backslash in the text itself is a
-// separator; one in a value belongs to a name.
+// separator; one in a value belongs to a name. A text that begins with a backslash names no drive,
+// and so gives a relative path.
 std::string ExpandPath(const VarTable* variables, std::string text);
 
 }  // namespace vtdsetup
