@@ -394,18 +394,22 @@ TEST_F(UninstallTest, ZeroesAndDeletesOnlyWhatWasCopied) {
                                 MAKEDIR used 0 1
                                 COPY used\file in 0 1
                                 COPY kept in 0 1 RO SKIPRO
+                                COPY edited in 0 1 SKIPNEW
+                                COPY same in 0 1 SKIPNEW
                                 APPEND log in 0 1
                                 SECT other
                                 COPY used\mine in 0 1)";
   ASSERT_EQ(Install(script), Result::Ok);
   home.Write("dest/used/mine", "mine");
+  SetDate(home.Write("dest/edited", "mine"), DateOf("disk/in") + 1);
   std::optional<platform::File> stillOpen = platform::File::OpenForReading("dest/a/locked");
 
   platform::PostCall([&] { driver.Press(platform::Key::Escape); });
   EXPECT_EQ(Uninstall(script), Result::Ok);
 
-  EXPECT_THAT(NamesIn("dest"), ElementsAre("kept", "log", "used"));
+  EXPECT_THAT(NamesIn("dest"), ElementsAre("edited", "kept", "log", "used"));
   EXPECT_THAT(NamesIn("dest/used"), ElementsAre("mine"));
+  EXPECT_EQ(home.Read("dest/edited"), "mine");
   EXPECT_EQ(home.Read("dest/kept"), home.Read("disk/in"));
   EXPECT_EQ(home.Read("dest/log"), home.Read("disk/in"));
   std::string remains(kSize + 1, '?');
