@@ -67,11 +67,15 @@ class SetupFlow {
 
   bool CreateGroup() const {
     using platform::FormatCommandLine;
-    return ProgmanCreateGroup(kGroupName) &&
-           ProgmanAddItem(FormatCommandLine({Installed(kProgramFile)}), "VARNOLT Demo") &&
-           ProgmanAddItem(FormatCommandLine({"notepad", Installed("memo.dtd")}), "MEMO.DTD") &&
-           ProgmanAddItem(FormatCommandLine({"notepad", Installed("j2008.dtd")}), "J2008.DTD") &&
-           ProgmanShowGroup(kGroupName, kShowGroupNormally);
+    if (!ProgmanCreateGroup(kGroupName)) return false;
+    const bool complete =
+        ProgmanAddItem(FormatCommandLine({Installed(kProgramFile)}), "VARNOLT Demo") &&
+        ProgmanAddItem(FormatCommandLine({"notepad", Installed("memo.dtd")}), "MEMO.DTD") &&
+        ProgmanAddItem(FormatCommandLine({"notepad", Installed("j2008.dtd")}), "J2008.DTD") &&
+        ProgmanShowGroup(kGroupName, kShowGroupNormally);
+    // The user is told to make the group by hand, and would find half of one in the menu.
+    if (!complete) ProgmanDeleteGroup(kGroupName);
+    return complete;
   }
 
   void OfferToRun() const {

@@ -106,13 +106,24 @@ TEST_F(FlowTest, ExitOrClosingTheFrameWhileCopyingEndsSetup) {
   }
 }
 
-TEST_F(FlowTest, AFailedGroupCommandStopsTheRestAndIsReported) {
+TEST_F(FlowTest, AFailedGroupCommandStopsTheRestAndTakesTheGroupBack) {
   for (failingCommand = 1; failingCommand <= 5; ++failingCommand) {
     ExpectUpToGroup();
     Expect({{Group}, {GroupFailed, failingCommand % 2 == 0 ? kOk : kCancel}, {RunNow, kCancel}});
     EXPECT_EQ(RunSetup(), "");
-    EXPECT_EQ(commands.size(), failingCommand);
+    const bool created = failingCommand > 1;
+    ASSERT_EQ(commands.size(), failingCommand + (created ? 1 : 0));
+    EXPECT_EQ(commands.back() == "[DeleteGroup(VARNOLT)]", created);
   }
+
+  // The desktop's own menu, where items cannot be written.
+  platform::SetCommandReceiver(nullptr);
+  home.Write(".local/share/applications", "in the way");
+  ExpectUpToGroup();
+  Expect({{Group}, {GroupFailed}, {RunNow, kCancel}});
+  RunSetup();
+  EXPECT_THAT(NamesIn(".config/menus/applications-merged"), ElementsAre());
+  EXPECT_THAT(NamesIn(".local/share/desktop-directories"), ElementsAre());
 }
 
 TEST_F(FlowTest, ExitFromThePagesAfterCopyingCountsAsNo) {
