@@ -71,6 +71,7 @@ TEST_F(FlowTest, EveryWayOutBeforeCopyingInstallsNothing) {
     Expect(walk);
     EXPECT_EQ(RunSetup(), "");
     EXPECT_THAT(NamesIn("VARNOLT"), ElementsAre());
+    EXPECT_FALSE(platform::PathExists(".config"));
   }
 }
 

@@ -251,6 +251,7 @@ TEST_F(InstallTest, FindsPathsByBackslashVariableAndLetterCase) {
                        COPY README $SRCDIR;\in 0 0
                        COPY $WINDRIVE;\outside in 0 0
                        COPY \top \in 0 0
+                       COPY $SYSDIR;\WIN.INI in 0 0
                        SECT extras
                        COPY extra in 0 0)"),
             Result::Ok);
@@ -258,6 +259,7 @@ TEST_F(InstallTest, FindsPathsByBackslashVariableAndLetterCase) {
   EXPECT_EQ(home.Read("dest/a/b/out"), "data");
   EXPECT_EQ(home.Read("dest/ReadMe"), "new");
   EXPECT_EQ(home.Read("outside"), "new");
+  EXPECT_EQ(home.Read(platform::JoinPath(platform::SystemFolder(), "WIN.INI")), "new");
 }
 
 TEST_F(InstallTest, APathMayReferToTheFilesOfTheEntryBefore) {

@@ -19,9 +19,18 @@ void DescribeFolder(VarTable& variables, const std::string& prefix, const std::s
 
 }  // namespace
 
+std::string UsersSystemFolder() {
+  // Where platform::SystemFolder() makes it.
+  return platform::JoinPath(platform::ConfigurationFolder(), "varnolt");
+}
+
+void MakeUsersSystemFolderFor(const std::string& path) {
+  if (platform::LiesIn(path, UsersSystemFolder())) platform::SystemFolder();
+}
+
 void SetBuiltInVariables(VarTable& variables) {
   for (const char* prefix : {"WIN", "SYS"}) {
-    DescribeFolder(variables, prefix, platform::SystemFolder(), DriveName(platform::HomeFolder()));
+    DescribeFolder(variables, prefix, UsersSystemFolder(), DriveName(platform::HomeFolder()));
   }
   const std::string ownPath = platform::JoinPath(platform::ProgramFolder(), "");
   for (const char* prefix : {"EXE", "SRC"}) {

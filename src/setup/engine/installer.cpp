@@ -95,6 +95,7 @@ Installer::OpenedFiles Installer::OpenFiles(const FileEntry& entry) {
   if (ontoItself && IsPlainCopy(entry)) return {Result::Skip};
 
   if (to.allowed && !ontoItself) {
+    MakeUsersSystemFolderFor(to.path);
     auto destination = OpenDestination(entry, to.path);
     if (destination) return {Result::Ok, std::move(source), std::move(destination)};
   }
