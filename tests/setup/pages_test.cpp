@@ -23,6 +23,8 @@ TEST_F(PagesTest, EveryPageFitsItsTextsEvenWithLongPaths) {
     ++pages;
     EXPECT_THAT(page.LayoutFaults(), IsEmpty()) << page.TemplateId();
     EXPECT_THAT(page.AllText(), testing::Not(testing::HasSubstr("$")));
+    // This desktop has an application menu, and no program of the old platform to keep groups.
+    EXPECT_THAT(page.AllText(), testing::Not(testing::ContainsRegex("Windows|Program Manager")));
     const platform::Rect place = platform::GetOuterRect(page.GetWindow());
     EXPECT_EQ(place, PagePlace(place.GetSize(), platform::GetClientRect(platform::ScreenWindow())));
     page.Press(platform::Key::Escape);

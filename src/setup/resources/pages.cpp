@@ -74,17 +74,17 @@ DialogItem OfferGroup() {
   return Fixed(186, 102, Centered("Installation is complete.").At(7, 6, 171, 13),
                Centered("Would you like to create the program group now?").At(7, 66, 171, 13),
                YesNo(49, 85),
-               Centered("VARNOLT Setup can create a new Windows program group and items for "
-                        "VARNOLT now, or you can create them yourself from within the Program "
-                        "Manager.")
+               Centered("VARNOLT Setup can create a new application menu folder and items for "
+                        "VARNOLT now, or you can create them yourself with the desktop's menu "
+                        "editor.")
                    .At(6, 25, 171, 37));
 }
 
 DialogItem GroupFailed() {
   return Fixed(186, 56, ButtonRow(73, 39, {{kOk, "&OK"}}),
                Centered("Setup could not successfully create the \"VARNOLT\" program group.  To "
-                        "create the group and icons yourself, use the File/New menu item in the "
-                        "Program Manager")
+                        "create the group and icons yourself, add a folder to the application "
+                        "menu with a menu editor")
                    .At(5, 3, 175, 32));
 }
 
