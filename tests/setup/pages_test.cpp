@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "platform/gui/canvas.h"
 #include "setup/fixture.h"
 #include "setup/pages/choice_dialog.h"
 #include "setup/pages/entry_dialog.h"
@@ -13,6 +16,20 @@ using platform::DialogDriver;
 using testing::IsEmpty;
 
 using PagesTest = SetupTest;
+
+// The lines into which the pages break a text of that width.
+std::vector<std::string> Lines(const platform::Canvas& canvas, const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (!lines.empty() && canvas.TextWidth(lines.back() + ' ' + word) <= width) {
+      lines.back() += ' ' + word;
+    } else {
+      lines.push_back(word);
+    }
+  }
+  return lines;
+}
 
 TEST_F(PagesTest, EveryPageFitsItsTextsEvenWithLongPaths) {
   for (const char* name : {"DESTDIR", "DESTFILE", "SRCFILE", "CurrentDisk"}) {
@@ -35,6 +52,36 @@ TEST_F(PagesTest, EveryPageFitsItsTextsEvenWithLongPaths) {
   }
   EXPECT_EQ(pages, 21);
   EXPECT_EQ(PagePlace({200, 100}, {0, 0, 640, 480}), (platform::Rect{220, 142, 420, 242}));
+}
+
+TEST_F(PagesTest, NoQuestionAfterInstallingEndsInALineOfOneWord) {
+  driver.OnEveryDialog([&](DialogDriver& page) {
+    platform::Canvas& canvas = platform::CanvasOf(page.GetWindow());
+    canvas.SetFont(platform::kDialogFont);
+    for (const platform::Window text : platform::GetControls(page.GetWindow())) {
+      if (platform::GetWindowType(text) != platform::WindowType::Text) continue;
+      std::istringstream paragraphs(platform::GetTitle(text));
+      for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        const auto lines = Lines(canvas, paragraph, platform::GetOuterRect(text).Width());
+        EXPECT_TRUE(lines.size() < 2 || lines.back().find(' ') != std::string::npos)
+            << page.TemplateId() << ": " << testing::PrintToString(lines);
+      }
+    }
+    page.Press(platform::Key::Escape);
+  });
+  for (const PageId page : {PageId::Group, PageId::GroupFailed, PageId::RunNow}) {
+    RunPage(page, &variables);
+  }
+}
+
+TEST_F(PagesTest, TheDestinationLabelStandsInLineWithItsField) {
+  driver.OnDialog([](DialogDriver& page) {
+    const platform::Window label = platform::GetControls(page.GetWindow()).front();
+    ASSERT_EQ(platform::GetTitle(label), "Please specify the &destination directory.");
+    EXPECT_EQ(platform::GetOuterRect(label).left, platform::GetOuterRect(page.Control(kPath)).left);
+    page.Press(platform::Key::Escape);
+  });
+  RunPage(PageId::Destination, &variables);
 }
 
 TEST_F(PagesTest, TheDestinationCheckRefusesWithTheRightPage) {

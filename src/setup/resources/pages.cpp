@@ -60,7 +60,7 @@ DialogItem Welcome() {
 }
 
 DialogItem Destination() {
-  return Fixed(210, 51, Label("Please specify the &destination directory.").At(16, 5, 171, 9),
+  return Fixed(210, 51, Label("Please specify the &destination directory.").At(4, 5, 171, 9),
                Edit(kPath).At(4, 16, 203, 12), ContinueBackExit(38, 34));
 }
 
@@ -89,8 +89,9 @@ DialogItem GroupFailed() {
 }
 
 DialogItem RunNow() {
-  return Fixed(169, 56, YesNo(41, 39),
-               Centered("Would you like to run the VARNOLT demonstration now?").At(5, 8, 159, 27));
+  // Wide enough for the question on one line: on two, the second would hold its last word alone.
+  return Fixed(186, 56, YesNo(49, 39),
+               Centered("Would you like to run the VARNOLT demonstration now?").At(5, 8, 176, 27));
 }
 
 DialogItem Copying() {
