@@ -254,6 +254,17 @@ TEST_F(WindowTest, EscapeCallsOffAMoveOrASizeFromTheDocumentsOwnMenu) {
   EXPECT_THAT(TakeIds(EventType::Command), ElementsAre(kKeyOnly));
 }
 
+// Qt takes a move onto a submenu's entry for no move when the desktop's pointer, which Move on a
+// document's own menu puts in the middle of its caption, is at hand; then only a timer opens it.
+TEST_F(WindowTest, ASubmenuMayOpenLate) {
+  const Window one = OpenDocument("One", {47, 37, 147, 137});
+  driver.BeginDrag(one, {18, -21}, one, {18, 32});
+  driver.Drop();
+  driver.Click(one, {40, 40});
+  driver.PickMenu(kRight);
+  EXPECT_THAT(TakeIds(EventType::Command), ElementsAre(kRight));
+}
+
 TEST_F(WindowTest, AnIconizedDocumentPassesTheFrontToAnOpenOne) {
   const Window one = OpenDocument("One", kLeft);
   const Window two = OpenDocument("Two", kRightSide);
