@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/foundation/string.h"
 #include "wind/control_painting.h"
 
 namespace varnolt {
@@ -15,15 +16,21 @@ int Proportion(int amount, int part, int whole) {
   return static_cast<int>((static_cast<long long>(amount) * part + whole / 2) / whole);
 }
 
-// A blank on each side keeps the text off the bevel.
+// A blank on each side keeps the text off the bevel. Tab stops count characters, not bytes.
 std::string AsDrawn(std::string_view text) {
   std::string drawn = " ";
-  for (const char character : text) {
-    if (character == '\t') {
-      drawn.append(kTabColumns - drawn.size() % kTabColumns, ' ');
+  std::size_t column = 1;
+  while (!text.empty()) {
+    const std::size_t length = FirstCharacterLength(text);
+    if (text.front() == '\t') {
+      const std::size_t blanks = kTabColumns - column % kTabColumns;
+      drawn.append(blanks, ' ');
+      column += blanks;
     } else {
-      drawn += character;
+      drawn += text.substr(0, length);
+      ++column;
     }
+    text.remove_prefix(length);
   }
   return drawn + ' ';
 }

@@ -77,6 +77,24 @@ TEST_F(StatusBarControlTest, TextTakesItsAlignment) {
   EXPECT_EQ(inkThird(TextAlign::Right), 2);
 }
 
+// Tab stops are every eight characters, and an accented letter is one of them.
+TEST_F(StatusBarControlTest, TabsLineUpByCharacters) {
+  bar.Move({0, 0, 300, 28});
+  const auto inkEnd = [this](std::string_view text) {
+    bar.SetText(0, platform::kBlack, text, TextAlign::Left);
+    driver.Settle();
+    const std::vector<platform::Color> pixels = driver.Pixels(window);
+    int right = -1;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      if (pixels[i].green < 100) right = std::max(right, static_cast<int>(i % 300));
+    }
+    return right;
+  };
+  EXPECT_EQ(inkEnd("\xC3\xA9\tX"), inkEnd("e\tX"));
+  EXPECT_EQ(inkEnd("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\tX"), inkEnd("eeee\tX"));
+  EXPECT_EQ(inkEnd("ab\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\tX"), inkEnd("abeeeee\tX"));
+}
+
 TEST_F(StatusBarControlTest, ATimedStateGoesAtItsLastTick) {
   SetText("plain");
   EXPECT_TRUE(ShowTimed("timed", 30));

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,15 @@
 #include "support/model/random_editor.h"
 
 namespace varnolt {
+
+void PrintTo(SampleModel sample, std::ostream* out) {
+  switch (sample) {
+    case SampleModel::TechnicalManual: *out << "TechnicalManual"; break;
+    case SampleModel::VehicleService: *out << "VehicleService"; break;
+    case SampleModel::Memorandum: *out << "Memorandum"; break;
+  }
+}
+
 namespace {
 
 constexpr unsigned kSeeds = 6;
@@ -84,7 +94,8 @@ TEST_P(RandomEditsTest, KeepTheGrammarAndUndoCompletely) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, RandomEditsTest, testing::ValuesIn(SampleModelTable));
+INSTANTIATE_TEST_SUITE_P(Samples, RandomEditsTest, testing::ValuesIn(SampleModelTable),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace varnolt

@@ -229,6 +229,42 @@ TEST_F(WindowTest, MovingADocumentFromItsOwnMenuLastsUntilAClick) {
   EXPECT_THAT(TakeIds(EventType::Command), ElementsAre(kCut));
 }
 
+// Escape belongs to a move or a size while one lasts: it ends that, and puts the window back.
+TEST_F(WindowTest, EscapeCallsOffAMoveOrASizeFromTheDocumentsOwnMenu) {
+  const Window one = OpenDocument("One", kLeft);
+  const Rect before = GetOuterRect(one);
+  // Move, then Size: one keeps the size, the other the corner.
+  for (const auto& [item, moves] :
+       {std::pair(Point{18, 32}, true), std::pair(Point{18, 52}, false)}) {
+    driver.BeginDrag(one, {18, -21}, one, item);
+    driver.Drop();
+    ASSERT_TRUE(driver.IsMovingADocument());
+    driver.MouseMove(one, {200, 150});
+    const Rect followed = GetOuterRect(one);
+    EXPECT_NE(followed, before);
+    EXPECT_EQ(followed.GetSize() == before.GetSize(), moves);
+    EXPECT_EQ(followed.TopLeft() == before.TopLeft(), !moves);
+    driver.Press(Key::Escape);
+    ASSERT_TRUE(IsOpen(one));
+    EXPECT_FALSE(driver.IsMovingADocument());
+    EXPECT_EQ(GetOuterRect(one), before);
+  }
+  EXPECT_THAT(TakeIds(EventType::Command), IsEmpty());
+  driver.Press(Key::Escape);
+  EXPECT_THAT(TakeIds(EventType::Command), ElementsAre(kKeyOnly));
+}
+
+// Qt takes a move onto a submenu's entry for no move when the desktop's pointer, which Move on a
+// document's own menu puts in the middle of its caption, is at hand; then only a timer opens it.
+TEST_F(WindowTest, ASubmenuMayOpenLate) {
+  const Window one = OpenDocument("One", {47, 37, 147, 137});
+  driver.BeginDrag(one, {18, -21}, one, {18, 32});
+  driver.Drop();
+  driver.Click(one, {40, 40});
+  driver.PickMenu(kRight);
+  EXPECT_THAT(TakeIds(EventType::Command), ElementsAre(kRight));
+}
+
 TEST_F(WindowTest, AnIconizedDocumentPassesTheFrontToAnOpenOne) {
   const Window one = OpenDocument("One", kLeft);
   const Window two = OpenDocument("Two", kRightSide);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/gui/qt/convert.h"
@@ -10,6 +11,19 @@
 
 namespace platform {
 namespace {
+
+// Unless the pointer's move onto its entry has opened it, a submenu opens from a timer after the
+// click there.
+constexpr int kSubmenuTimeoutMs = 1000;
+
+void WaitUntilShown(const QMenu& menu) {
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(kSubmenuTimeoutMs);
+  while (!menu.isVisible() && deadline.isActive()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
 
 // The popups that lead to the item, then the item; empty when there is none.
 QList<QAction*> PathTo(const QWidget& menu, Id tag) {
@@ -46,6 +60,7 @@ void Driver::PickMenu(Id tag) {
   user::Click(bar, user::OnScreen(bar, bar.actionGeometry(path.first()).center()));
   for (qsizetype step = 1; step < path.size(); ++step) {
     QMenu& menu = *path[step - 1]->menu();
+    WaitUntilShown(menu);
     ASSERT_TRUE(menu.isVisible()) << "Menu \"" << FromQt(menu.title()) << "\" does not open.";
     user::Click(menu, user::OnScreen(menu, menu.actionGeometry(path[step]).center()));
   }

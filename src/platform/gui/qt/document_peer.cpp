@@ -1,5 +1,7 @@
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include "platform/gui/qt/assets.h"
 #include "platform/gui/qt/canvas_view.h"
@@ -22,6 +24,26 @@ void PassFrontOn(Window iconized) {
   }
 }
 
+// Move and Size on the window's own menu have it follow the mouse; Escape calls that off.
+class DocumentFrame : public Reporting<QMdiSubWindow> {
+ public:
+  explicit DocumentFrame(Window window) : Reporting(window, nullptr) {
+    connect(systemMenu(), &QMenu::aboutToShow, this, [this] { before_ = geometry(); });
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool following = mouseGrabber() == this;
+    Reporting::keyPressEvent(event);
+    if (following && event->key() == Qt::Key_Escape && mouseGrabber() != this) {
+      setGeometry(before_);
+    }
+  }
+
+ private:
+  QRect before_;
+};
+
 class DocumentPeer : public Peer {
  public:
   DocumentPeer(const WindowShape& shape, TaskPeer& task)
@@ -29,7 +51,7 @@ class DocumentPeer : public Peer {
         area_(*task.Area()),
         menus_(task.Config().menuBar.menus),
         style_(shape.style),
-        frame_(new Reporting<QMdiSubWindow>(Handle(), nullptr)) {
+        frame_(new DocumentFrame(Handle())) {
     SetWidget(frame_);
     frame_->setWidget(MakeContent());
     if (shape.icon != Picture{}) frame_->setWindowIcon(ToIcon(shape.icon));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -115,6 +116,11 @@ bool TaskPeer::TakeKey(const QWidget& receiver, KeyStroke stroke) {
   }
   // A command could close the window or delete what is being dragged.
   if (MouseTrapper()) return true;
+  // A document that follows the mouse, after Move or Size on its own menu, takes every key.
+  if (const QWidget* grabber = QWidget::mouseGrabber();
+      qobject_cast<const QMdiSubWindow*>(grabber)) {
+    return &receiver != grabber;
+  }
 
   const auto& table = config_.menuBar.accelerators;
   const auto match = std::ranges::find_if(
