@@ -1,5 +1,7 @@
 #include "setup/base/progman.h"
 
+#include <filesystem>
+
 #include "platform/system/command_service.h"
 #include "platform/system/command_text.h"
 #include "setup/fixture.h"
@@ -45,6 +47,10 @@ TEST_F(ProgmanTest, OnlyACommandThatWasCarriedOutCounts) {
   }
   home.Write(".local", "in the way");
   EXPECT_FALSE(ProgmanCreateGroup("G"));
+  std::filesystem::remove(home.Path(".local"));
+  home.Write(".config/menus", "in the way");
+  EXPECT_FALSE(ProgmanCreateGroup("G"));
+  EXPECT_THAT(NamesIn(kDirectories), ElementsAre());
   EXPECT_EQ(platform::SendCommand({.service = "OTHER"}), CommandOutcome::NoService);
   platform::SetCommandReceiver([](const auto&) { return CommandOutcome::TimedOut; });
   EXPECT_FALSE(ProgmanExit(false));

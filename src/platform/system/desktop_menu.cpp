@@ -150,8 +150,10 @@ bool DesktopMenu::Execute(std::string_view command) {
 }
 
 bool DesktopMenu::CreateGroup(const std::string& name) {
-  const bool created = Publish(DirectoryFile(name), EntryStart("Directory", name, "folder")) &&
-                       Publish(MenuFile(name), MenuText(name));
+  const bool named = Publish(DirectoryFile(name), EntryStart("Directory", name, "folder"));
+  const bool created = named && Publish(MenuFile(name), MenuText(name));
+  // A folder without its menu file would stay behind as an empty group.
+  if (named && !created) RemoveFile(DirectoryFile(name));
   activeGroup_ = created ? name : "";
   return created;
 }
