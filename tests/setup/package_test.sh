@@ -51,9 +51,12 @@ leave_program
 
 # In place of the user's editor.
 mkdir "$HOME/bin"
-printf '#!/bin/sh\ncat "$1" >~/ready\n' >"$HOME/bin/xdg-open"
+# The launch returns before the editor has run, so the file shows only once it is whole.
+printf '#!/bin/sh\ncat "$1" >~/opening && mv ~/opening ~/ready\n' >"$HOME/bin/xdg-open"
 chmod +x "$HOME/bin/xdg-open"
 for sample in memo j2008; do
+  rm -f "$HOME/ready"
   PATH=$HOME/bin:$PATH gio launch "$entries"/*"$sample"*.desktop
-  timeout 60 cmp "$HOME/ready" "$root/packaging/$sample.dtd"
+  timeout 60 sh -c 'until [ -e "$HOME/ready" ]; do sleep 0.1; done'
+  cmp "$HOME/ready" "$root/packaging/$sample.dtd"
 done
