@@ -129,6 +129,21 @@ TEST_F(DialogTest, EditFieldsReportTypingAndTheFocusButNotCode) {
   });
 }
 
+TEST_F(DialogTest, AFieldKeepsItsTextClearOfItsBorder) {
+  WithSampler([&](DialogDriver& dialog) {
+    const Window field = dialog.Control(kName);
+    SetTitle(field, "MMMM");
+    const int width = GetClientRect(field).right;
+    const std::vector<Color> pixels = driver.Pixels(field);
+    const auto middleRow =
+        pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2 / width * width);
+    const auto dark = [](Color c) { return c.red + c.green + c.blue < 3 * 96; };
+    const auto inside = std::find_if_not(middleRow, middleRow + width, dark);
+    const auto text = std::find_if(inside, middleRow + width, dark);
+    EXPECT_GE(text - inside, 4) << "blank columns between the border and the text";
+  });
+}
+
 TEST_F(DialogTest, ButtonsReportAndLeaveTheirMarksToTheProgram) {
   WithSampler([&](DialogDriver& dialog) {
     dialog.Click(kCheck);

@@ -44,10 +44,14 @@ class EditPeer : public ControlPeer {
 
 class LinePeer : public EditPeer {
  public:
+  static constexpr int kTextMargin = 2;
+
   LinePeer(const DialogItem& item, Window parent, QWidget* holder)
       : EditPeer(item, parent), edit_(new Sized<QLineEdit>(item, holder)) {
     SetWidget(edit_);
     edit_->setMaxLength(std::numeric_limits<int>::max());
+    // The style sets a selected text against the border.
+    edit_->setTextMargins(kTextMargin, 0, kTextMargin, 0);
     LinePeer::SetTitle(item.text);
     QObject::connect(edit_, &QLineEdit::textEdited, [report = Reporter()] { report({}); });
   }
