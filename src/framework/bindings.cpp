@@ -63,13 +63,17 @@ void ButtonBinding::Load() {
   if (IsChecked() != chosen) CheckBox(chosen);
 }
 
-ScrollBinding::ScrollBinding(IntValue& value, ControlId id, int pageCount)
-    : Binding(value, id), value_(value), pageCount_(std::clamp(pageCount, 1, kMostPages)) {
+ScrollBinding::ScrollBinding(IntValue& value, ControlId id, int pageCount, Minimum minimum)
+    : Binding(value, id),
+      value_(value),
+      pageCount_(std::clamp(pageCount, 1, kMostPages)),
+      minimum_(minimum) {
   Load();
 }
 
+// Steps go from the value, which the bar may show one higher.
 std::int64_t ScrollBinding::Target(ScrollInfo scroll) const {
-  const std::int64_t position = GetScrollPos();
+  const std::int64_t position = value_.Value();
   const std::int64_t span = std::int64_t{value_.Max()} - value_.Min() + 1;
   const std::int64_t page = std::max<std::int64_t>((span + pageCount_ / 2) / pageCount_, 1);
   switch (scroll.action) {
@@ -90,10 +94,13 @@ bool ScrollBinding::Store(ScrollInfo scroll) {
 }
 
 void ScrollBinding::Load() {
-  if (GetScrollRange() != platform::ScrollRange{value_.Min(), value_.Max()}) {
-    SetScrollRange(value_.Min(), value_.Max());
+  const int lowest =
+      minimum_ == Minimum::NoRow && value_.Min() < value_.Max() ? value_.Min() + 1 : value_.Min();
+  if (GetScrollRange() != platform::ScrollRange{lowest, value_.Max()}) {
+    SetScrollRange(lowest, value_.Max());
   }
-  if (GetScrollPos() != value_.Value()) SetScrollPos(value_.Value());
+  const int position = std::max(value_.Value(), lowest);
+  if (GetScrollPos() != position) SetScrollPos(position);
 }
 
 TextBinding::TextBinding(StringValue& value, ControlId id) : Binding(value, id), value_(value) {

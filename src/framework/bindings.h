@@ -58,7 +58,11 @@ class ButtonBinding final : public Binding {
 // A scroll bar over the value's range, which it divides into 1 to 100 pages.
 class ScrollBinding final : public Binding {
  public:
-  ScrollBinding(IntValue& value, ControlId id, int pageCount);
+  // Whether the value's minimum stands for no row. The bar then leaves it out and shows it where
+  // the first row stands, so that a bar over a single row has nothing to move.
+  enum class Minimum : std::uint8_t { Row, NoRow };
+
+  ScrollBinding(IntValue& value, ControlId id, int pageCount, Minimum minimum = Minimum::Row);
 
   bool Store(ScrollInfo scroll = {}) override;
   void Load() override;
@@ -68,6 +72,7 @@ class ScrollBinding final : public Binding {
 
   IntValue& value_;
   int pageCount_;
+  Minimum minimum_;
 };
 
 // An edit field, in which no more can be typed than the value holds.

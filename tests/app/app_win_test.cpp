@@ -41,13 +41,17 @@ TEST(Main, ShowsTheSplashAndTheIntroductionAndEndsWithANotice) {
   EXPECT_EQ(WindowAllocator::LiveCount(), 0);
 }
 
-TEST(Main, TheIntroductionsPagesShareOnePlace) {
+TEST(Main, TheIntroductionsPagesShareOnePlaceOverTheMiddleOfTheFrame) {
   const TempHome home;
   platform::Driver driver;
   std::vector<platform::Rect> places;
   driver.OnEveryDialog([&](DialogDriver& dialog) {
     places.push_back(platform::GetOuterRect(dialog.GetWindow()));
-    driver.AdvanceTime(5000);  // the splash, which the first page avoids, is gone for the others
+    if (places.size() == 1) {
+      EXPECT_EQ(places[0].Center(), platform::GetOuterRect(platform::TaskWindow()).Center());
+      EXPECT_LT(platform::GetOuterRect(driver.Splash()).bottom, places[0].top);
+    }
+    driver.AdvanceTime(5000);  // the others open once the splash has gone
     dialog.Click(places.size() == 3 ? kCancelButton : kOkButton);
   });
   driver.OnRunning([&] { driver.PickMenu(Command::Exit); });

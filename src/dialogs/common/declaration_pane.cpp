@@ -14,7 +14,9 @@ NameTitlePane::NameTitlePane(DataDlgWin& dialog, ControlId names, ControlId titl
       leveller_(selection_, titles, dialog.Item(names)),
       names_(selection_, names),
       titles_(selection_, titles),
-      bar_(selection_, bar, kScrollPages) {}
+      bar_(selection_, bar, kScrollPages,
+           spare == SpareRow::BeforeFirst ? ScrollBinding::Minimum::NoRow
+                                          : ScrollBinding::Minimum::Row) {}
 
 bool NameTitlePane::HasControl(int id) const {
   return id == names_.Id() || id == titles_.Id() || id == bar_.Id();

@@ -58,11 +58,11 @@ int BaselineBelow(const platform::Canvas& canvas, int top) {
 HeaderBand::HeaderBand(platform::Canvas& canvas)
     : HeaderBand(LineHeightOf(canvas, kPageTitleFont)) {}
 
-HeaderBand::Hexagon HeaderBand::HexagonAt(platform::Point origin) const {
+HeaderBand::Hexagon HeaderBand::HexagonAt(platform::Point origin, int width) const {
   Hexagon corners = kHexagonInThousandths;
   for (platform::Point& corner : corners) {
     corner = origin +
-             platform::Point{corner.x * height_ / kThousandths, corner.y * height_ / kThousandths};
+             platform::Point{corner.x * width / kThousandths, corner.y * height_ / kThousandths};
   }
   return corners;
 }
@@ -74,11 +74,14 @@ int HeaderBand::FitWidth(int left, int right) const {
 void HeaderBand::Draw(platform::Canvas& canvas, platform::Point origin, int right) const {
   const platform::ToolsGuard tools(canvas);
   canvas.SetBrush({.color = platform::kLightGray});
-  for (; origin.x + height_ <= right; origin.x += height_) DrawHexagon(canvas, origin);
-}
-
-void HeaderBand::DrawHexagon(platform::Canvas& canvas, platform::Point origin) const {
-  canvas.DrawPolygon(HexagonAt(origin));
+  const int span = std::max(right - origin.x, 0);
+  const int count = span / height_;
+  // Neighbours share their corner, so the rounding leaves no gap between them.
+  const auto edge = [&](int hexagon) { return origin.x + hexagon * span / count; };
+  for (int hexagon = 0; hexagon < count; ++hexagon) {
+    const int left = edge(hexagon);
+    canvas.DrawPolygon(HexagonAt({left, origin.y}, edge(hexagon + 1) - left));
+  }
 }
 
 ModelNames ModelNames::Of(const Model& model) { return {model.Name(), model.GetRootName()}; }

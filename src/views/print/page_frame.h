@@ -34,14 +34,14 @@ class HeaderBand {
   explicit HeaderBand(int height) : height_(height) {}
 
   int Height() const { return height_; }
-  Hexagon HexagonAt(platform::Point origin) const;
+  Hexagon HexagonAt(platform::Point origin) const { return HexagonAt(origin, height_); }
+  Hexagon HexagonAt(platform::Point origin, int width) const;
   // Where a row of whole hexagons ends that starts at `left` and does not pass `right`.
   int FitWidth(int left, int right) const;
+  // As many hexagons as fit, each widened alike, so that the row ends at `right` wherever that is.
   void Draw(platform::Canvas& canvas, platform::Point origin, int right) const;
 
  private:
-  void DrawHexagon(platform::Canvas& canvas, platform::Point origin) const;
-
   int height_;
 };
 

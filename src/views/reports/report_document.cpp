@@ -85,8 +85,9 @@ ReportSpan ReportDocument::DrawPage(const WalkRequest& request, platform::Point 
 void ReportDocument::DrawFrame(ReportWalk& walk, platform::Point origin) const {
   platform::Canvas& canvas = platform::CanvasOf(window_);
   const HeaderBand band(canvas);
-  const int right = band.FitWidth(
-      origin.x, walk.IsPrinted() ? canvas.Bounds().right : origin.x + width_ - 2 * kSideMargin);
+  // On the screen the frame ends where the widest table does.
+  const int right = walk.IsPrinted() ? band.FitWidth(origin.x, canvas.Bounds().right)
+                                     : origin.x + width_ - 2 * kSideMargin;
 
   const auto pass = [&](int line, int bandHeights, const auto& draw) {
     if (walk.IsSpent() || !walk.ShowsHeading(line)) return;

@@ -181,7 +181,34 @@ TEST_F(DataTypesTest, TheScrollBarMovesTheSelectionOfBothLists) {
     EXPECT_EQ(list.ScrollPos(kScrollBar), list.SelectedRow(kNames));
 
     list.Scroll(kScrollBar, ScrollAction::Thumb, kNoRow);
+    EXPECT_EQ(list.SelectedRow(kNames), 0);
+    list.Scroll(kScrollBar, ScrollAction::LineUp);
     EXPECT_TRUE(OffersNothingForARow(list));
+  });
+}
+
+// No selection shows as the first row, which leaves a single row nothing to scroll.
+TEST_F(DataTypesTest, TheScrollBarsThumbStandsWhereTheSelectedRowDoes) {
+  for (const char* name : {"gif", "jpeg", "png"}) Declare(name);
+  EditDataTypes([&](DialogDriver& list) {
+    const auto bar = [&] { return driver.Pixels(list.Control(kScrollBar)); };
+    const std::vector<platform::Color> none = bar();
+    list.ClickRow(kNames, 0);
+    EXPECT_EQ(bar(), none);
+    list.ClickRow(kNames, 2);
+    EXPECT_NE(bar(), none);
+
+    for (const char* name : {"png", "jpeg"}) {
+      list.ClickRow(kNames, name);
+      list.Click(kDelete);
+    }
+    const std::vector<platform::Color> single = bar();
+    list.ClickRow(kNames, "gif");
+    EXPECT_EQ(bar(), single);
+    list.Scroll(kScrollBar, ScrollAction::LineUp);
+    EXPECT_TRUE(OffersNothingForARow(list));
+    list.Scroll(kScrollBar, ScrollAction::LineDown);
+    EXPECT_EQ(list.SelectedRow(kNames), 0);
   });
 }
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include "platform/gui/clipboard.h"
@@ -360,18 +361,23 @@ TEST_F(WindowTest, TheBackgroundIsTiledFromTheCornerOrTheMiddle) {
   EXPECT_EQ(driver.Pixel(TaskWindow(), {39, 30}), kBlue);
 }
 
-TEST_F(WindowTest, TheSplashIsCentredAndDialogsKeepClearOfIt) {
+TEST_F(WindowTest, TheSplashIsCentredAndDialogsStandOverTheMiddleOfTheFrame) {
   const Window splash = CreateSplash(kRedSquare);
   EXPECT_EQ(TranslateRect(splash, ScreenWindow(), GetClientRect(splash)),
             Rect::At(GetClientRect(ScreenWindow()).Center() - Point{8, 8}, {16, 16}));
+  const Rect splashPlace = GetOuterRect(splash);
   driver.OnDialog([&](DialogDriver& dialog) {
-    EXPECT_GT(GetOuterRect(dialog.GetWindow()).top, GetOuterRect(splash).bottom);
+    const Point off =
+        GetOuterRect(dialog.GetWindow()).Center() - GetOuterRect(TaskWindow()).Center();
+    EXPECT_LE(std::abs(off.x), 1);  // a middle between two pixels
+    EXPECT_LE(std::abs(off.y), 1);
+    EXPECT_EQ(GetOuterRect(splash), splashPlace);  // nowhere near it
     dialog.Ok();
   });
   Note("Welcome");
 }
 
-TEST_F(WindowTest, TheSplashGivesWayToADialogThatHasNoRoomBelowIt) {
+TEST_F(WindowTest, TheSplashGivesWayToADialogOverIt) {
   const Rect screen = GetClientRect(ScreenWindow());
   MoveWindow(TaskWindow(), screen.Inset(200, 200));
   const Window splash = CreateSplash(kRedSquare);

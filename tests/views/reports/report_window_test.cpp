@@ -160,6 +160,38 @@ TEST_F(ReportWindowTest, FollowsTheTextSizeOfThePreferences) {
   EXPECT_TRUE(driver.Pixels(report.GetWindow()) == enlarged);
 }
 
+// The rightmost dark pixel of some rows of the window.
+int RightEdge(const std::vector<Color>& pixels, int width, int top, int bottom) {
+  int right = -1;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = right + 1; x < width; ++x) {
+      const Color pixel = pixels[(y * width) + x];
+      if (pixel.red + pixel.green + pixel.blue < 3 * 128) right = x;
+    }
+  }
+  return right;
+}
+
+TEST_F(ReportWindowTest, TheFrameEndsWhereTheTableDoes) {
+  for (const ReportKind kind : {ReportKind::Definitions, ReportKind::Attributes,
+                                ReportKind::ElementAttributes, ReportKind::Terminals}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ReportWindow& report = OpenReport(*this, Memo(), {kind});
+    const int band = HeaderBand(platform::CanvasOf(report.GetWindow())).Height();
+    const platform::Rect client = platform::GetClientRect(report.GetWindow());
+    ASSERT_LT(report.Document().Width(), client.Width());
+    const std::vector<Color> pixels = driver.Pixels(report.GetWindow());
+    const auto right = [&](int top, int bottom) {
+      return RightEdge(pixels, client.Width(), top * band, bottom * band);
+    };
+
+    const int table = right(5, client.Height() / band);
+    EXPECT_NEAR(right(4, 5), table, 1);  // the hexagons
+    EXPECT_NEAR(right(2, 4), table, 3);  // the date and the time, whose last glyphs have margins
+    report.Close();
+  }
+}
+
 TEST_F(ReportWindowTest, AReportOutlivesEditsItsModelAndEveryTree) {
   ReportWindow& report = OpenReport(*this, Memo(), {ReportKind::Terminals});
   Memo().FindDefinition("keyword")->SetTitle("Another Title");

@@ -166,19 +166,18 @@ void DialogPeer::Move(const Rect& client) {
   Peer::Move(client);
 }
 
-// Over the middle of its owner, but below the splash and on the screen.
+// Over the middle of its owner and on the screen. The splash makes room above it.
 void DialogPeer::Place() {
   const QWidget* owner = Widget()->parentWidget();
   const QRect screen = (owner ? owner : Widget())->screen()->availableGeometry();
   QRect place = Widget()->rect();
   place.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : screen.center());
-  const Peer* splash = FindPeer(NewestOf(WindowType::Splash));
-  if (splash) place.moveTop(splash->OuterRect().bottom + kCaptionAllowance);
   place.moveRight(std::min(place.right(), screen.right()));
   place.moveBottom(std::min(place.bottom(), screen.bottom() - kFootAllowance));
   place.moveLeft(std::max(place.left(), screen.left()));
   place.moveTop(std::max(place.top(), screen.top() + kCaptionAllowance));
   Widget()->setGeometry(place);
+  const Peer* splash = FindPeer(NewestOf(WindowType::Splash));
   if (splash) LiftClear(*splash->Widget(), place, screen);
 }
 
