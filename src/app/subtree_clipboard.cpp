@@ -136,6 +136,17 @@ std::unique_ptr<ShadowNode> BuildShape(const Model& carrier, std::span<const std
 
 CopyResult SubtreeClipboard::Copy(const ShadowNode& item, PumpProgress* progress) {
   platform::ShowWaitCursor();
+  Bytes block;
+  if (const CopyResult written = Write(item, progress, block); !written.copied) return written;
+
+  const platform::Clipboard clipboard;
+  if (!clipboard.IsOpen()) return {.error = StringId::ClipboardNotOpened};
+  if (!clipboard.Put(kFormat, block)) return {.error = StringId::ClipboardPutFailed};
+  return {.copied = true};
+}
+
+CopyResult SubtreeClipboard::Write(const ShadowNode& item, PumpProgress* progress,
+                                   std::vector<std::uint8_t>& block) {
   const std::unique_ptr<Model> carrier = CarrierOf(item);
   if (!carrier) return {};
   const Bytes shape = ShapeOf(item);
@@ -146,12 +157,7 @@ CopyResult SubtreeClipboard::Copy(const ShadowNode& item, PumpProgress* progress
   if (!PumpMessages(streamer, recorder, progress).Succeeded()) {
     return {.error = StringId::UnableToClip};
   }
-
-  const platform::Clipboard clipboard;
-  if (!clipboard.IsOpen()) return {.error = StringId::ClipboardNotOpened};
-  if (!clipboard.Put(kFormat, MakeBlock(recorder.Words(), shape))) {
-    return {.error = StringId::ClipboardPutFailed};
-  }
+  block = MakeBlock(recorder.Words(), shape);
   return {.copied = true};
 }
 
@@ -164,13 +170,17 @@ PastedSubtree SubtreeClipboard::Paste(PumpProgress* progress) {
   if (!clipboard.IsOpen()) return {.error = StringId::ClipboardNotOpened};
   const std::optional<Bytes> block = clipboard.Get(kFormat);
   if (!block) return {.error = StringId::ClipboardGetFailed};
+  return Read(*block, progress);
+}
 
-  BlockReader reader(*block);
+PastedSubtree SubtreeClipboard::Read(std::span<const std::uint8_t> block, PumpProgress* progress) {
+  Free();
+  BlockReader reader(block);
   const std::optional<StreamWords> words = reader.Words();
   if (!words) return {.error = StringId::ClipboardDataInvalid};
   model_ = NewCarrier();
   MessagePlayer player(*words);
-  ModelBuilder builder(*model_);
+  ModelBuilder builder(*model_, {.exemptName = kCarrierRoot});
   if (!PumpMessages(player, builder, progress).Succeeded()) {
     return {.error = StringId::ClipboardDataInvalid};
   }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/model.h"
 #include "model/stream/pump_progress.h"
@@ -17,10 +20,15 @@ class SubtreeClipboard {
   static constexpr std::size_t kMaxNodes = 500;
 
   static CopyResult Copy(const ShadowNode& item, PumpProgress* progress);
+  // The block that Copy puts on the clipboard; `copied` says that it was made.
+  static CopyResult Write(const ShadowNode& item, PumpProgress* progress,
+                          std::vector<std::uint8_t>& block);
 
   static bool CanPaste();
   // The tree stands for nodes of the carrier model. Both live until Free or the next Paste.
   PastedSubtree Paste(PumpProgress* progress);
+  // The same from a block that may come from anywhere, as the clipboard held it.
+  PastedSubtree Read(std::span<const std::uint8_t> block, PumpProgress* progress);
   void Free();
 
  private:

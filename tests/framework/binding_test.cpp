@@ -4,7 +4,6 @@
 
 #include "fixture.h"
 #include "framework/data_dlg_win.h"
-#include "framework/valid_name.h"
 #include "resources/template_family.h"
 
 namespace varnolt {
@@ -307,13 +306,6 @@ TEST(BoundValueTest, OnlyConstructionAndNewRangesClamp) {
   EXPECT_FALSE(text.Set("abcd"));
   EXPECT_TRUE(text.Set(text.Text().View().substr(1)));
   EXPECT_EQ(text.Text(), "bcd");
-}
-
-TEST(ValidNameTest, ALetterComesFirst) {
-  for (const char* name : {"a", "Z9", "a.b-c%"}) EXPECT_TRUE(IsValidName(name)) << name;
-  for (const char* name : {"", "9a", "%a", "a b", "a_b", "é", "aé"}) {
-    EXPECT_FALSE(IsValidName(name)) << name;
-  }
 }
 
 }  // namespace

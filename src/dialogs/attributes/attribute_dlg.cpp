@@ -6,8 +6,8 @@
 #include "dialogs/attributes/value_rules.h"
 #include "dialogs/common/refusal.h"
 #include "dialogs/common/summary_dlg.h"
-#include "framework/valid_name.h"
 #include "model/foundation/format.h"
+#include "model/foundation/valid_name.h"
 #include "platform/gui/application.h"
 #include "resources/dialogs/common.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/attributes/value_rules.h"
 
-#include "framework/valid_name.h"
+#include "model/foundation/valid_name.h"
 
 namespace varnolt {
 

@@ -3,7 +3,7 @@
 #include "dialogs/common/refusal.h"
 #include "dialogs/elements/browse_elements_dlg.h"
 #include "dialogs/elements/edit_element_dlg.h"
-#include "framework/valid_name.h"
+#include "model/foundation/valid_name.h"
 #include "resources/dialogs/common.h"
 
 namespace varnolt {

@@ -4,8 +4,8 @@
 
 #include "dialogs/common/refusal.h"
 #include "dialogs/common/summary_dlg.h"
-#include "framework/valid_name.h"
 #include "model/foundation/format.h"
+#include "model/foundation/valid_name.h"
 #include "resources/dialogs/common.h"
 
 namespace varnolt {

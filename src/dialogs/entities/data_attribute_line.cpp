@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/valid_name.h"
+#include "model/foundation/valid_name.h"
 
 namespace varnolt {
 namespace {

@@ -3,7 +3,7 @@
 #include "dialogs/common/modified_mark.h"
 #include "dialogs/common/refusal.h"
 #include "dialogs/common/summary_dlg.h"
-#include "framework/valid_name.h"
+#include "model/foundation/valid_name.h"
 #include "resources/dialogs/common.h"
 
 namespace varnolt {

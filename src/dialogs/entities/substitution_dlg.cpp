@@ -7,7 +7,7 @@
 #include "dialogs/common/refusal.h"
 #include "dialogs/entities/data_attribute_line.h"
 #include "dialogs/entities/substitution_value_dlg.h"
-#include "framework/valid_name.h"
+#include "model/foundation/valid_name.h"
 
 namespace varnolt {
 namespace {

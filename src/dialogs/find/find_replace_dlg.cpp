@@ -4,7 +4,7 @@
 
 #include "dialogs/common/refusal.h"
 #include "dialogs/elements/names.h"
-#include "framework/valid_name.h"
+#include "model/foundation/valid_name.h"
 #include "platform/gui/application.h"
 #include "views/app_services.h"
 

@@ -18,13 +18,14 @@ ModelNode* Prepend(ModelNode& parent, std::unique_ptr<ModelNode> child) {
 
 bool ContentStack::JoinOccurrence(NodeKind kind) {
   Item occurrence{std::make_unique<ModelNode>(kind)};
-  const ModelNode* child = TakeChild(occurrence);
-  if (!child) {
-    if (!items_.IsEmpty()) items_.Pop();
-  } else if (child->Kind() == NodeKind::InsertionEnd) {
-    TakeChild(occurrence);
-    TakeBeginMarker(occurrence, child);
+  const ModelNode* item = TakeChild(occurrence);
+  if (item && item->Kind() == NodeKind::InsertionEnd) {
+    const ModelNode* end = item;
+    item = TakeChild(occurrence);
+    TakeBeginMarker(occurrence, end);
   }
+  // An occurrence of nothing is dropped with what it took.
+  if (!item || IsInsertionMarker(*item)) return false;
   return PushJoined(std::move(occurrence));
 }
 
@@ -36,7 +37,7 @@ bool ContentStack::JoinGroup(NodeKind kind, std::size_t count) {
     if (!IsInsertionMarker(*child)) --count;
   }
   TakeBeginMarker(group, partner);
-  return PushJoined(std::move(group));
+  return PushJoined(std::move(group)) && count == 0;
 }
 
 std::unique_ptr<ModelNode> ContentStack::Pop() { return TopNode() ? items_.Pop().node : nullptr; }

@@ -13,10 +13,12 @@ namespace varnolt {
 class ContentStack {
  public:
   void Push(std::unique_ptr<ModelNode> leaf) { items_.Push({std::move(leaf)}); }
-  // Nothing joins items across it, and an occurrence over it stays empty.
+  // Nothing joins items across it.
   void PushEmptyMarker() { items_.Push({}); }
 
   // These drop the items and return false when the result would be deeper than kMaxContentDepth.
+  // They return false too when they lack items: an occurrence drops what it took, and a group keeps
+  // it.
   bool JoinOccurrence(NodeKind kind);
   bool JoinGroup(NodeKind kind, std::size_t count);
 

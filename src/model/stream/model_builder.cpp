@@ -1,8 +1,10 @@
 // Dispatch, the model's header, descriptions and the boundaries of insertions.
 #include "model/stream/model_builder.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "model/foundation/valid_name.h"
 #include "model/model.h"
 
 namespace varnolt {
@@ -18,6 +20,43 @@ bool IsHeededWhileSkipping(StreamCode code) {
 // No name or title with a 0 byte could be stored again, and any line may become a title.
 bool HoldsZero(const String& text) { return text.View().find('\0') != std::string_view::npos; }
 
+// The rules by which the dialogs take each kind of name.
+enum class NameRule { None, Definition, Declaration, GeneralEntity };
+
+NameRule RuleFor(StreamCode code) {
+  switch (code) {
+    case RootName:
+    case DefinitionName:
+    case Reference:
+    case ExcludedElement:
+    case IncludedElement:
+    case AttListElement: return NameRule::Definition;
+    case BeginGeneralEntity: return NameRule::GeneralEntity;
+    case StreamCode::BeginInsertion:
+    case StreamCode::EndInsertion:
+    case BeginParameterEntity:
+    case StreamCode::BeginAttribute:
+    case StreamCode::BeginDataType:
+    case AttListDataType:
+    case EntityDataType:
+    case DataAttribute: return NameRule::Declaration;
+    default: return NameRule::None;
+  }
+}
+
+// Checks the characters before they are narrowed, which could make a letter of any of them.
+bool Follows(NameRule rule, std::u16string_view characters, const String& name) {
+  if (rule == NameRule::None) return true;
+  const bool plain = characters.size() <= ModelBuilder::kLongestName &&
+                     std::ranges::all_of(characters, [](char16_t c) { return c < 0x80; });
+  switch (rule) {
+    case NameRule::Definition: return plain && IsValidName(WithoutGroupPrefix(name));
+    case NameRule::GeneralEntity:
+      return plain && (IsValidName(name) || name.Equals(kDefaultEntityName, false));
+    default: return plain && IsValidName(name);
+  }
+}
+
 }  // namespace
 
 ModelBuilder::ModelBuilder(Model& model, BuilderOptions options)
@@ -28,10 +67,19 @@ bool ModelBuilder::PutMessage(Message& message) {
   if (!skippedInsertion_ || IsHeededWhileSkipping(message.Code())) {
     const String text = String::StringFromWide(message.Text());
     if (OpenDefinition* definition = CurrentDefinition()) definition->size += 1 + text.Length();
-    accepted = !HoldsZero(text) && Take(message, text);
+    accepted = !HoldsZero(text) && IsAllowedName(message, text) && Take(message, text);
   }
   message.Set(Done);
   return accepted;
+}
+
+bool ModelBuilder::IsAllowedName(const Message& message, const String& name) const {
+  const StreamCode code = message.Code();
+  if (!options_.exemptName.empty() && name == options_.exemptName) {
+    const ElementNode* root = model_.RootElement();
+    if (code == RootName || (code == DefinitionName && root && root->Name() == name)) return true;
+  }
+  return Follows(RuleFor(code), message.Text(), name);
 }
 
 bool ModelBuilder::Take(const Message& message, const String& text) {

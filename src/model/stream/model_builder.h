@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "model/declarations/attribute.h"
@@ -27,13 +28,24 @@ struct BuilderOptions {
   // Receives the content of a stream that holds a bare subtree. Without it, content outside a
   // definition is an error.
   std::unique_ptr<ModelNode>* result = nullptr;
+  // The one name outside the rules that the root element may bear, as the clipboard's carrier
+  // does.
+  std::string_view exemptName;
 };
 
 // Fills a model, whose undo journal the caller has suspended, from a stream that may come from
 // anywhere. A message that is out of place is refused, and so is the end of a stream that leaves
 // something unfinished; the model is sound whatever happens. Unknown codes are ignored.
+//
+// Each name must pass the rule by which the dialogs take that kind of name, and is refused when it
+// does not.
 class ModelBuilder : public MessageSink {
  public:
+  // Longer than any name that the program makes. Find/Replace gives elements names of up to 80
+  // characters, and the line of a substitution's data attributes holds up to 256, so one of them
+  // may be named with 254.
+  static constexpr std::size_t kLongestName = 255;
+
   explicit ModelBuilder(Model& model, BuilderOptions options = {});
 
   bool PutMessage(Message& message) override;
@@ -49,6 +61,7 @@ class ModelBuilder : public MessageSink {
   using OpenDeclaration =
       std::variant<std::monostate, OpenDefinition, AttList*, DataType*, Entity*>;
 
+  bool IsAllowedName(const Message& message, const String& name) const;
   // Each of these returns whether the message was accepted.
   bool Take(const Message& message, const String& text);
   bool TakeDescription(StreamCode code, const String& text);

@@ -6,9 +6,14 @@
 
 #include "model/model.h"
 #include "model/stream/model_builder.h"
+#include "model/tree/grammar.h"
 
 namespace varnolt {
 namespace {
+
+void DropContent(ElementNode& definition) {
+  while (definition.HasContent()) definition.DropFirstChild();
+}
 
 // Finds the named groups whose content, spelled out through other named groups, never ends, or is
 // deeper or larger than a stream could carry it.
@@ -53,7 +58,18 @@ bool EmptyBoundlessGroups(Model& model) {
   bool found = false;
   for (ElementNode* group : model.NamedGroupTable()) {
     if (!extents.IsBoundless(*group)) continue;
-    while (group->HasContent()) group->DropFirstChild();
+    DropContent(*group);
+    found = true;
+  }
+  return found;
+}
+
+// Returns whether there were any.
+bool EmptyUngrammatical(const Model& model) {
+  bool found = false;
+  for (ElementNode* definition : model.Definitions()) {
+    if (TreeConforms(*definition)) continue;
+    DropContent(*definition);
     found = true;
   }
   return found;
@@ -90,6 +106,7 @@ bool ModelBuilder::FinishModel() {
   headerBlock_.End();
   skippedInsertion_ = nullptr;
   const bool finite = !EmptyBoundlessGroups(model_);
+  const bool grammatical = !EmptyUngrammatical(model_);
 
   MarkUsedGroups(model_);
   if (options_.result && *options_.result) MarkGroupsUsedIn(**options_.result);
@@ -98,7 +115,7 @@ bool ModelBuilder::FinishModel() {
 
   const ElementNode* first = model_.Elements().Head();
   if (first && !model_.RootElement()) model_.SetRoot(first->Name());
-  return complete && tidy && finite;
+  return complete && tidy && finite && grammatical;
 }
 
 // A named group is a parameter entity in a DTD; the model keeps only the group.

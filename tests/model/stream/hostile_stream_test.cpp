@@ -30,9 +30,9 @@ StreamWords Repeated(std::size_t times, const StreamPiece& piece) {
 StreamWords ChainOfGroups(int length, std::size_t times = 1) {
   StreamWords words;
   for (int i = 0; i < length; ++i) {
-    const StreamWords next = Repeated(times, {Reference, "%" + std::to_string(i + 1)});
+    const StreamWords next = Repeated(times, {Reference, "%g" + std::to_string(i + 1)});
     const StreamWords link =
-        DefinitionWords("%" + std::to_string(i), {next, {OrderedGroup, times}});
+        DefinitionWords("%g" + std::to_string(i), {next, {OrderedGroup, times}});
     words.insert(words.end(), link.begin(), link.end());
   }
   return words;
@@ -81,11 +81,12 @@ TEST(HostileStreamTest, EachFaultIsCounted) {
                                       DefinitionWords("%h", {g})})},
       {"a group inserted in itself", DefinitionWords("e", {{BeginInsertion, "g"}, g,
                                                            {EndInsertion, "g"}})},
+      {"a group in another", ChainOfGroups(2)},
       {"deep groups", DefinitionWords("e", {a, Repeated(30'000, {OrderedGroup, 1})})},
       {"deep occurrences", DefinitionWords("e", {a, Repeated(60'000, OneOrMore)})},
       {"a long chain of groups", ChainOfGroups(3'000)},
       {"groups that keep doubling", Words({ChainOfGroups(64, 2),
-                                           DefinitionWords("e", {{Reference, "%0"}})})},
+                                           DefinitionWords("e", {{Reference, "%g0"}})})},
       {"endless copies", DefinitionWords("e", {Repeated(2'000, Pcdata), {OrderedGroup, 2'000},
                                                Repeated(2'000, {DefinitionName, "e"})})},
   };
@@ -96,11 +97,9 @@ TEST(HostileStreamTest, EachFaultIsCounted) {
   }
 }
 
-TEST(HostileStreamTest, TheDeepestContentAndNestedGroupsAreNoFault) {
+TEST(HostileStreamTest, TheDeepestContentIsNoFault) {
   const StreamWords nesting = Repeated(kMaxContentDepth - 1, {OrderedGroup, 1});
-  EXPECT_EQ(
-      ErrorsIn(Words({DefinitionWords("e", {Pcdata, nesting}), ChainOfGroups(20), EndOfStream})),
-      0);
+  EXPECT_EQ(ErrorsIn(Words({DefinitionWords("e", {Pcdata, nesting}), EndOfStream})), 0);
 }
 
 TEST(HostileStreamTest, EveryTruncationIsAnError) {

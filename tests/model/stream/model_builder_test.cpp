@@ -27,7 +27,6 @@ TEST(ModelBuilderContentTest, ContentIsJoinedInPostfixOrderAndSimplified) {
   const StreamPiece b{Reference, "b"};
   const std::pair<StreamWords, const char*> cases[] = {
       {Words({a, b, ZeroOrOne, {SelectionGroup, 2}}), "(a | b?)"},
-      {Words({a, b, {OrderedGroup, 9}}), "(a, b)"},
       {Words({a, {OrderedGroup, 0}, {UnorderedGroup, 2}}), "(a & (,))"},
       {Words({Pcdata, ZeroOrMore}), "#PCDATA"},
       {Words({a, OneOrMore, OneOrMore}), "a+"},

@@ -1,11 +1,13 @@
 #include "support/model/streams.h"
 
 #include "model/analysis/content_analysis.h"
+#include "model/foundation/valid_name.h"
 #include "model/stream/content_tidy.h"
 #include "model/stream/message_player.h"
 #include "model/stream/message_recorder.h"
 #include "model/stream/model_streamer.h"
 #include "model/stream/word_format.h"
+#include "model/tree/grammar.h"
 
 namespace varnolt {
 namespace {
@@ -41,6 +43,35 @@ String FindFlawInContent(const Model& model, const ElementNode& definition) {
     const bool toGroup = node->Kind() == NodeKind::NamedGroupRef;
     const DefinitionTable& table = toGroup ? model.NamedGroupTable() : model.Elements();
     if (!table.Contains(node->Target())) return "a reference has lost its target";
+  }
+  return {};
+}
+
+bool FitsRule(std::string_view name) {
+  return name.size() <= ModelBuilder::kLongestName && IsValidName(name);
+}
+
+String FindBadName(const Model& model) {
+  for (const ElementNode* definition : model.Definitions()) {
+    if (!FitsRule(WithoutGroupPrefix(definition->Name()))) return "a definition's name";
+  }
+  for (const AttListKind kind : {AttListKind::Elements, AttListKind::DataTypes}) {
+    for (const AttList* list : model.AttLists(kind)) {
+      for (const Attribute* attribute : list->Attributes()) {
+        if (!FitsRule(attribute->Name())) return "an attribute's name";
+      }
+    }
+  }
+  for (const DataType* dataType : model.DataTypes()) {
+    if (!FitsRule(dataType->Name())) return "a data type's name";
+  }
+  for (const Entity* entity : model.Entities()) {
+    const bool isDefault =
+        !entity->IsParameter() && entity->Name().Equals(kDefaultEntityName, false);
+    if (!isDefault && !FitsRule(entity->Name())) return "an entity's name";
+    for (const DataAttrAssignment& assignment : entity->DataAttributes()) {
+      if (!FitsRule(assignment.name)) return "a data attribute's name";
+    }
   }
   return {};
 }
@@ -102,8 +133,8 @@ StreamWords EveryDeclarationStream() {
       {RootName, "doc"},
       BeginHeader, {ModelName, "Überblick"}, Line("One"), Line(""), EndHeader,
       Titled("%g", {{Reference, "a"}, Pcdata, {SelectionGroup, 2}}),
-      Titled("doc", {{Reference, "a"}, EmptyMarker, ZeroOrOne, {Reference, "%g"}, OneOrMore,
-                     UndefinedNode, {GenericGroup, 1}, ZeroOrMore, {UnorderedGroup, 1},
+      Titled("doc", {{Reference, "a"}, {Reference, "d"}, ZeroOrOne, {Reference, "%g"}, OneOrMore,
+                     {GenericGroup, 0}, ZeroOrMore, {UnorderedGroup, 1},
                      {OrderedGroup, 4}, {ExcludedElement, "b"}, {Exclusion, 1},
                      {IncludedElement, "c"}, {Inclusion, 1}}),
       Titled("a", {Cdata}), Titled("b", {Empty}), Titled("c", {Rcdata}), Titled("d", {Any}),
@@ -159,7 +190,9 @@ String FindFlaw(Model& model) {
   if (model.RootElement() != model.Elements().Head()) return "the root is not the first element";
   for (const ElementNode* definition : model.Definitions()) {
     if (String flaw = FindFlawInContent(model, *definition); !flaw.IsEmpty()) return flaw;
+    if (!TreeConforms(*definition)) return "a definition breaks the grammar";
   }
+  if (String name = FindBadName(model); !name.IsEmpty()) return name + " breaks the rule";
   for (const AttListKind kind : {AttListKind::Elements, AttListKind::DataTypes}) {
     if (String flaw = FindFlawInAttLists(model, kind); !flaw.IsEmpty()) return flaw;
   }

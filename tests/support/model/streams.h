@@ -37,8 +37,8 @@ StreamWords EveryDeclarationStream();
 // A stream as a DTD would give it, with the boundaries of insertions.
 StreamWords InsertionStream();
 
-// What is wrong with a model that was read from a hostile stream; empty when it is sound enough
-// to be analysed, written and read again.
+// What is wrong with a model that was read from a hostile stream; empty when it keeps the grammar
+// and the rules for names, and is sound enough to be analysed, written and read again.
 String FindFlaw(Model& model);
 
 }  // namespace varnolt

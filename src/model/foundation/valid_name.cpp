@@ -1,4 +1,4 @@
-#include "framework/valid_name.h"
+#include "model/foundation/valid_name.h"
 
 #include <algorithm>
 
