@@ -54,20 +54,6 @@ Bytes ShapeOf(const ShadowNode& top) {
   return shape;
 }
 
-Bytes MakeBlock(const StreamWords& words, const Bytes& shape) {
-  Bytes block;
-  const auto addWord = [&](std::size_t word) {
-    block.push_back(word & 0xFF);
-    block.push_back(word >> 8);
-  };
-  addWord(words.size());
-  for (const StreamWord word : words) addWord(word);
-  addWord(shape.size());
-  block.insert(block.end(), shape.begin(), shape.end());
-  block.resize(block.size() + kSlack);
-  return block;
-}
-
 // Reads a block that may come from anywhere. A count that runs past its end gives nothing.
 class BlockReader {
  public:
@@ -133,6 +119,21 @@ std::unique_ptr<ShadowNode> BuildShape(const Model& carrier, std::span<const std
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> SubtreeClipboard::MakeBlock(const StreamWords& words,
+                                                      std::span<const std::uint8_t> shape) {
+  Bytes block;
+  const auto addWord = [&](std::size_t word) {
+    block.push_back(word & 0xFF);
+    block.push_back(word >> 8);
+  };
+  addWord(words.size());
+  for (const StreamWord word : words) addWord(word);
+  addWord(shape.size());
+  block.insert(block.end(), shape.begin(), shape.end());
+  block.resize(block.size() + kSlack);
+  return block;
+}
 
 CopyResult SubtreeClipboard::Copy(const ShadowNode& item, PumpProgress* progress) {
   platform::ShowWaitCursor();

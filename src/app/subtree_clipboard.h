@@ -8,6 +8,7 @@
 
 #include "model/model.h"
 #include "model/stream/pump_progress.h"
+#include "model/stream/stream_code.h"
 #include "views/app_services.h"
 
 namespace varnolt {
@@ -23,6 +24,10 @@ class SubtreeClipboard {
   // The block that Copy puts on the clipboard; `copied` says that it was made.
   static CopyResult Write(const ShadowNode& item, PumpProgress* progress,
                           std::vector<std::uint8_t>& block);
+
+  // The block of a stream and a shape, as Write makes it.
+  static std::vector<std::uint8_t> MakeBlock(const StreamWords& words,
+                                             std::span<const std::uint8_t> shape);
 
   static bool CanPaste();
   // The tree stands for nodes of the carrier model. Both live until Free or the next Paste.

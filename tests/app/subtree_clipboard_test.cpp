@@ -28,16 +28,7 @@ Bytes BlockOf(const StreamWords& content, const StreamWords& declarations = {}) 
                                    EndOfModel,
                                    EndOfStream,
                                    EndOfStream});
-  Bytes block;
-  const auto addWord = [&](std::size_t word) {
-    block.push_back(word & 0xFF);
-    block.push_back(word >> 8);
-  };
-  addWord(words.size());
-  for (const StreamWord word : words) addWord(word);
-  addWord(1);
-  block.push_back(0);
-  return block;
+  return SubtreeClipboard::MakeBlock(words, Bytes{0});
 }
 
 class SubtreeClipboardTest : public testing::Test {
