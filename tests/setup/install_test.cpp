@@ -295,11 +295,15 @@ TEST_F(InstallTest, NothingEscapesTheDestination) {
   ASSERT_EQ(symlink("../private/file", "dest/soft"), 0);
   ASSERT_EQ(link("private/file", "dest/hard"), 0);
 
-  const std::string leak = "COPY " + Backslashed(home.Path("private/leak")) + " in 0 0";
+  const std::string leak = Backslashed(home.Path("private/leak"));
+  const std::string leaks[] = {"COPY " + leak + " in 0 0", "COPY $;" + leak + " in 0 0",
+                               "COPY $NOSUCH;" + leak + " in 0 0",
+                               "COPY " + home.Path("private/leak") + " in 0 0"};
   for (const char* refused :
        {R"(COPY ..\private\file in 0 0)", R"(MAKEDIR x\..\..\private\new 0 0)",
         R"(COPY folder\file in 0 0)", R"(MAKEDIR $DESTPATH;folder\new 0 0)", "APPEND soft in 0 0",
-        R"(COPY C:\file in 0 0)", "COPY folder/.. in 0 0", leak.c_str()}) {
+        R"(COPY C:\file in 0 0)", "COPY folder/.. in 0 0", leaks[0].c_str(), leaks[1].c_str(),
+        leaks[2].c_str(), leaks[3].c_str()}) {
     Expect({{DestinationError, kCancel}});
     EXPECT_EQ(Install(refused), Result::Cancel) << refused;
   }
@@ -456,6 +460,7 @@ TEST_F(UninstallTest, HarmsNothingBehindALinkOrOutside) {
                COPY ..\private\other in 0 0
                COPY never-installed in 0 0
                COPY )" +
+            Backslashed(home.Path("private/other")) + " in 0 0\nCOPY $;" +
             Backslashed(home.Path("private/other")) + " in 0 0");
 
   EXPECT_THAT(NamesIn("dest"), ElementsAre("folder"));

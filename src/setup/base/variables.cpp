@@ -17,6 +17,16 @@ void DescribeFolder(VarTable& variables, const std::string& prefix, const std::s
   variables.Get(prefix + "DRIVE") = drive;
 }
 
+// Only a value can name a drive. A separator that the text leads with, alone or after references
+// to nothing that the table holds, names none.
+bool NamesNoDrive(const VarTable* variables, std::string_view text) {
+  while (const std::size_t length = VarRefLength(text)) {
+    if (variables && variables->VarRefValue(text.substr(0, length))) return false;
+    text.remove_prefix(length);
+  }
+  return text.starts_with('\\') || text.starts_with(platform::kPathSeparator);
+}
+
 }  // namespace
 
 std::string UsersSystemFolder() {
@@ -45,7 +55,7 @@ void SetDestinationVariables(VarTable& variables, const std::string& destination
 }
 
 std::string ExpandPath(const VarTable* variables, std::string text) {
-  const bool withoutDrive = text.starts_with('\\');
+  const bool withoutDrive = NamesNoDrive(variables, text);
   std::replace(text.begin(), text.end(), '\\', platform::kPathSeparator);
   std::string path = ExpandVariables(variables, text);
   if (withoutDrive) path.erase(0, path.find_first_not_of(platform::kPathSeparator));

@@ -33,8 +33,8 @@ void MakeUsersSystemFolderFor(const std::string& path);
 void SetDestinationVariables(VarTable& variables, const std::string& destination);
 
 // Expands a path written in a script or in the program. A backslash in the text itself is a
-// separator; one in a value belongs to a name. A text that begins with a backslash names no drive,
-// and so gives a relative path.
+// separator; one in a value belongs to a name. Only a value names a drive: a text that begins with
+// a separator, or with references to nothing before one, gives a relative path.
 std::string ExpandPath(const VarTable* variables, std::string text);
 
 }  // namespace vtdsetup
