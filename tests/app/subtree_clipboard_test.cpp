@@ -269,6 +269,13 @@ TEST_F(SubtreeClipboardTest, PastesWhatTheProgramCopies) {
   Put(BlockOf(Words({{Reference, "a"}}),
               Words({{BeginGeneralEntity, "#default"}, {LocalText, "x"}, EndEntity})));
   EXPECT_TRUE(clipboard.Paste(nullptr).tree);
+
+  // An occurrence that the shelf dropped on its own, as a copy writes it.
+  Put(BlockOf(Words({EmptyMarker, ZeroOrOne})));
+  tree = clipboard.Paste(nullptr).tree;
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->ModelNode()->Kind(), NodeKind::ZeroOrOne);
+  EXPECT_FALSE(tree->ModelNode()->FirstChild());
 }
 
 // What another program puts on the clipboard reaches no model that the user sees.

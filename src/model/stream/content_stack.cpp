@@ -19,6 +19,11 @@ ModelNode* Prepend(ModelNode& parent, std::unique_ptr<ModelNode> child) {
 bool ContentStack::JoinOccurrence(NodeKind kind) {
   Item occurrence{std::make_unique<ModelNode>(kind)};
   const ModelNode* item = TakeChild(occurrence);
+  if (!item && !items_.IsEmpty()) {
+    // The empty marker that stands for the item an empty occurrence lacks.
+    items_.Pop();
+    return PushJoined(std::move(occurrence));
+  }
   if (item && item->Kind() == NodeKind::InsertionEnd) {
     const ModelNode* end = item;
     item = TakeChild(occurrence);

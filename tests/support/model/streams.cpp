@@ -133,7 +133,7 @@ StreamWords EveryDeclarationStream() {
       {RootName, "doc"},
       BeginHeader, {ModelName, "Überblick"}, Line("One"), Line(""), EndHeader,
       Titled("%g", {{Reference, "a"}, Pcdata, {SelectionGroup, 2}}),
-      Titled("doc", {{Reference, "a"}, {Reference, "d"}, ZeroOrOne, {Reference, "%g"}, OneOrMore,
+      Titled("doc", {{Reference, "a"}, EmptyMarker, ZeroOrOne, {Reference, "%g"}, OneOrMore,
                      {GenericGroup, 0}, ZeroOrMore, {UnorderedGroup, 1},
                      {OrderedGroup, 4}, {ExcludedElement, "b"}, {Exclusion, 1},
                      {IncludedElement, "c"}, {Inclusion, 1}}),
