@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,7 +26,11 @@ class Sized : public Base {
   QSize sizeHint() const override {
     const int height = rows_ > 0 ? rows_ * this->fontMetrics().lineSpacing() + kTextPadding
                                  : Base::sizeHint().height() + 2;
-    return {CharsWidth(chars_) + kTextPadding, height};
+    int width = CharsWidth(chars_) + kTextPadding;
+    if constexpr (std::is_same_v<Base, QLineEdit>) {
+      width += this->textMargins().left() + this->textMargins().right();
+    }
+    return {width, height};
   }
 
  private:
