@@ -124,8 +124,7 @@ void SubstitutionDlg::Zoom() {
 
 // Only a general entity can be the default one.
 bool SubstitutionDlg::IsAllowedName(std::string_view name) const {
-  return IsValidName(name) ||
-         (scope_.Value() != LocalModel && SameText(name, kDefaultEntityName, false));
+  return scope_.Value() != LocalModel ? IsGeneralEntityName(name) : IsValidName(name);
 }
 
 // An untouched line is not read back: it may not have held everything.

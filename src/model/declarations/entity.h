@@ -6,12 +6,19 @@
 
 #include "model/declarations/declaration.h"
 #include "model/declarations/external_ids.h"
+#include "model/foundation/string.h"
+#include "model/foundation/valid_name.h"
 
 namespace varnolt {
 
 class DataType;
 
 inline constexpr std::string_view kDefaultEntityName = "#DEFAULT";
+
+// A general entity may also be the default one, named in any case.
+inline bool IsGeneralEntityName(std::string_view name) {
+  return IsValidName(name) || SameText(name, kDefaultEntityName, /*caseSensitive=*/false);
+}
 
 enum class EntityType {
   ExternalText = 0,

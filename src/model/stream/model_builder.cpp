@@ -51,8 +51,7 @@ bool Follows(NameRule rule, std::u16string_view characters, const String& name) 
                      std::ranges::all_of(characters, [](char16_t c) { return c < 0x80; });
   switch (rule) {
     case NameRule::Definition: return plain && IsValidName(WithoutGroupPrefix(name));
-    case NameRule::GeneralEntity:
-      return plain && (IsValidName(name) || name.Equals(kDefaultEntityName, false));
+    case NameRule::GeneralEntity: return plain && IsGeneralEntityName(name);
     default: return plain && IsValidName(name);
   }
 }
