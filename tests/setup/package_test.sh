@@ -15,7 +15,7 @@ entries=$user/.local/share/applications
 mkdir "$user"
 
 # Pages have no caption, so they are told apart by their size.
-welcome=452x192 path=452x134 create=404x194 confirm=404x180 group=404x236 run=404x144
+welcome=452x192 path=452x134 create=404x194 confirm=404x180 group=404x236 run=370x144
 
 "$root/scripts/package" "$programs" "$HOME/package"
 HOME=$user "$HOME/package/vtdsetup" &

@@ -74,8 +74,8 @@ DialogItem OfferGroup() {
   return Fixed(186, 102, Centered("Installation is complete.").At(7, 6, 171, 13),
                Centered("Would you like to create the program group now?").At(7, 66, 171, 13),
                YesNo(49, 85),
-               Centered("VARNOLT Setup can create a new application menu folder and items for "
-                        "VARNOLT now, or you can create them yourself with the desktop's menu "
+               Centered("VARNOLT Setup can create a new program group and items for VARNOLT in "
+                        "the application menu now, or you can create them yourself with a menu "
                         "editor.")
                    .At(6, 25, 171, 37));
 }
@@ -89,9 +89,9 @@ DialogItem GroupFailed() {
 }
 
 DialogItem RunNow() {
-  // Wide enough for the question on one line: on two, the second would hold its last word alone.
-  return Fixed(186, 56, YesNo(49, 39),
-               Centered("Would you like to run the VARNOLT demonstration now?").At(5, 8, 176, 27));
+  // Narrow enough that the question breaks in the middle, not before its last word.
+  return Fixed(169, 56, YesNo(41, 39),
+               Centered("Would you like to run the VARNOLT demonstration now?").At(24, 8, 121, 27));
 }
 
 DialogItem Copying() {
