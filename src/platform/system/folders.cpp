@@ -74,8 +74,10 @@ std::string DataFolder() {
   return FolderFromEnvironment("XDG_DATA_HOME").value_or(JoinPath(HomeFolder(), ".local/share"));
 }
 
+std::string SystemFolderPath() { return JoinPath(ConfigurationFolder(), "varnolt"); }
+
 std::string SystemFolder() {
-  std::string folder = JoinPath(ConfigurationFolder(), "varnolt");
+  std::string folder = SystemFolderPath();
   MakeFolder(folder);
   return folder;
 }

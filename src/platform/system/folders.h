@@ -17,6 +17,8 @@ std::string ConfigurationFolder();
 std::string DataFolder();
 // Where the user's own settings live. It is made when missing.
 std::string SystemFolder();
+// The same place, which may not be there yet.
+std::string SystemFolderPath();
 // Where the running program lies.
 std::string ProgramFolder();
 // Makes another folder count as the program's; an empty text ends that.

@@ -29,18 +29,14 @@ bool NamesNoDrive(const VarTable* variables, std::string_view text) {
 
 }  // namespace
 
-std::string UsersSystemFolder() {
-  // Where platform::SystemFolder() makes it.
-  return platform::JoinPath(platform::ConfigurationFolder(), "varnolt");
-}
-
 void MakeUsersSystemFolderFor(const std::string& path) {
-  if (platform::LiesIn(path, UsersSystemFolder())) platform::SystemFolder();
+  if (platform::LiesIn(path, platform::SystemFolderPath())) platform::SystemFolder();
 }
 
 void SetBuiltInVariables(VarTable& variables) {
   for (const char* prefix : {"WIN", "SYS"}) {
-    DescribeFolder(variables, prefix, UsersSystemFolder(), DriveName(platform::HomeFolder()));
+    DescribeFolder(variables, prefix, platform::SystemFolderPath(),
+                   DriveName(platform::HomeFolder()));
   }
   const std::string ownPath = platform::JoinPath(platform::ProgramFolder(), "");
   for (const char* prefix : {"EXE", "SRC"}) {

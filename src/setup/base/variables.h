@@ -27,7 +27,6 @@ inline constexpr char kCurrentDisk[] = "CurrentDisk";
 void SetBuiltInVariables(VarTable& variables);
 // The user's system folder is made only once a file is to go into it, and so never before the
 // user has agreed to install.
-std::string UsersSystemFolder();
 void MakeUsersSystemFolderFor(const std::string& path);
 // DESTDIR, DESTPATH and DESTDRIVE.
 void SetDestinationVariables(VarTable& variables, const std::string& destination);
