@@ -35,7 +35,8 @@ struct WindowShape {
 Window CreateWindow(const WindowShape& shape, EventHandler handler, std::any appData = {});
 
 // A frameless picture in the middle of the screen, above everything. It may be made before Run.
-// A dialog that opens meanwhile goes below it, and lifts it if there is no room there.
+// A dialog that opens meanwhile goes clear of it, or in front of it where the two do not fit one
+// above the other.
 Window CreateSplash(Picture picture);
 
 // Closes the dialogs, documents and bars that the window owns, then sends it Destroy. It may be

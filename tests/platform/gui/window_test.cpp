@@ -391,6 +391,33 @@ TEST_F(WindowTest, TheSplashGivesWayToADialogOverIt) {
   Note("Tall" + std::string(50, '\n') + "note");
 }
 
+TEST_F(WindowTest, ADialogGoesBelowATallSplashOrInFrontOfIt) {
+  constexpr Picture kTallSplash{
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="700"/>)"};
+  const Rect screen = GetClientRect(ScreenWindow());
+  struct Case {
+    std::string note;
+    bool fitsBelow;
+  };
+  for (const Case& c :
+       {Case{"Short", true}, Case{"Tall" + std::string(50, '\n') + "note", false}}) {
+    SCOPED_TRACE(c.note);
+    const Window splash = CreateSplash(kTallSplash);
+    driver.OnDialog([&](DialogDriver& dialog) {
+      const Rect place = GetOuterRect(dialog.GetWindow());
+      EXPECT_LE(place.bottom, screen.bottom);
+      EXPECT_EQ(place.top > GetOuterRect(splash).bottom, c.fitsBelow);
+      EXPECT_EQ(driver.StaysOnTop(dialog.GetWindow()), !c.fitsBelow);
+      EXPECT_TRUE(driver.StaysOnTop(splash));
+      CloseWindow(splash);  // and the dialog stays above no other program's windows
+      EXPECT_FALSE(driver.StaysOnTop(dialog.GetWindow()));
+      EXPECT_TRUE(IsVisible(dialog.GetWindow()));
+      dialog.Ok();
+    });
+    Note(c.note);
+  }
+}
+
 TEST_F(WindowTest, TheClipboardCarriesBytesAndOpensOnce) {
   const std::vector<std::uint8_t> bytes{0, 255, 13, 10, 0};
   const Clipboard clipboard;

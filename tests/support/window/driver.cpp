@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/gui/qt/convert.h"
@@ -257,6 +258,12 @@ Window Driver::FindDocument(std::string_view title) const {
 
 Window Driver::Splash() const {
   return NewestWindow([](Window window) { return GetWindowType(window) == WindowType::Splash; });
+}
+
+bool Driver::StaysOnTop(Window window) const {
+  const Peer* peer = FindPeer(window);
+  const QWindow* native = peer && peer->Widget() ? peer->Widget()->windowHandle() : nullptr;
+  return native && native->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 void Driver::AdvanceTime(int milliseconds) {

@@ -156,6 +156,8 @@ class Driver {
   // An open document window by its title; or null.
   Window FindDocument(std::string_view title) const;
   Window Splash() const;
+  // Whether the window asks to stay above the windows of other programs.
+  bool StaysOnTop(Window window) const;
 
   // The menu bar, as it shows now
 

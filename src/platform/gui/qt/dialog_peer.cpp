@@ -14,6 +14,7 @@
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/dialog_builder.h"
 #include "platform/gui/qt/reporting.h"
+#include "platform/gui/qt/splash.h"
 
 namespace platform {
 namespace {
@@ -38,13 +39,6 @@ Window NewestOf(WindowType type) {
 Window OwnerFor(Modality modality) {
   const Window modal = modality == Modality::Modal ? TopModalDialog() : Window{};
   return modal ? modal : TaskWindow();
-}
-
-// The splash stays above everything, so on a low screen it must give way.
-void LiftClear(QWidget& splash, const QRect& dialog, const QRect& screen) {
-  const QRect framed = dialog.adjusted(0, -kCaptionAllowance, 0, 0);
-  if (!splash.geometry().intersects(framed)) return;
-  splash.move(splash.x(), std::max(framed.top() - splash.height(), screen.top()));
 }
 
 // Null unless the control is a push button that the user could press.
@@ -166,7 +160,7 @@ void DialogPeer::Move(const Rect& client) {
   Peer::Move(client);
 }
 
-// Over the middle of its owner and on the screen. The splash makes room above it.
+// Over the middle of its owner and on the screen, clear of the splash where there is room.
 void DialogPeer::Place() {
   const QWidget* owner = Widget()->parentWidget();
   const QRect screen = (owner ? owner : Widget())->screen()->availableGeometry();
@@ -176,9 +170,9 @@ void DialogPeer::Place() {
   place.moveBottom(std::min(place.bottom(), screen.bottom() - kFootAllowance));
   place.moveLeft(std::max(place.left(), screen.left()));
   place.moveTop(std::max(place.top(), screen.top() + kCaptionAllowance));
-  Widget()->setGeometry(place);
-  const Peer* splash = FindPeer(NewestOf(WindowType::Splash));
-  if (splash) LiftClear(*splash->Widget(), place, screen);
+  const QRect framed = MakeRoomForDialog(*Widget(), place.adjusted(0, -kCaptionAllowance, 0, 0),
+                                         screen.adjusted(0, 0, 0, -kFootAllowance));
+  Widget()->setGeometry(framed.adjusted(0, kCaptionAllowance, 0, 0));
 }
 
 void DialogPeer::FocusFirstControl() {
