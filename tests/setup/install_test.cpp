@@ -423,6 +423,16 @@ TEST_F(UninstallTest, ZeroesAndDeletesOnlyWhatWasCopied) {
   EXPECT_EQ(remains, std::string(kSize, '\0') + '?');
 }
 
+TEST_F(UninstallTest, KeepsASkipNewFileWithoutItsSource) {
+  // As when the second disk is not in the drive: nothing tells whether the user changed them.
+  home.Write("dest/gone.dtd", "mine");
+  home.Write("dest/plain.dtd", "copied");
+  EXPECT_EQ(Uninstall("COPY gone.dtd gone.dtd 0 1 SKIPNEW\nCOPY plain.dtd gone.dtd 0 1"),
+            Result::Ok);
+  EXPECT_THAT(NamesIn("dest"), ElementsAre("gone.dtd"));
+  EXPECT_EQ(home.Read("dest/gone.dtd"), "mine");
+}
+
 TEST_F(UninstallTest, ShowsFilesThenDirectoriesLastFirstOnOneBar) {
   std::vector<std::pair<std::string, int>> shown;
   const std::function<void()> watch = [&] {
