@@ -30,8 +30,13 @@ Result Uninstaller::RemoveEntry(const FileEntry& entry) {
   if (State() != Result::Ok) return State();
   const Place place = DestinationOf(entry);
   Announce(place, variable::kDestFile, control::kDestinationFile);
-  if (place.allowed && entry.kind == EntryKind::Copy) RemoveFile(entry, place.path);
+  if (place.allowed && entry.kind == EntryKind::Copy) {
+    RemoveAbandonedDraftsBeside(entry);
+    RemoveFile(entry, place.path);
+  }
   if (place.allowed && entry.kind == EntryKind::MakeDirectory) {
+    // A link is no directory that setup made, and it may lead anywhere.
+    if (!platform::IsLink(place.path)) platform::PendingFile::RemoveAbandoned(place.path);
     platform::RemoveEmptyFolder(place.path);
   }
   CountAsDone(entry);
