@@ -10,6 +10,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/open_file.h"
 #include "setup/fixture.h"
+#include "support/model/draft_writer.h"
 
 namespace vtdsetup {
 namespace {
@@ -387,6 +388,35 @@ TEST_F(InstallTest, TheProgressButtonsStopItAfterTheCurrentFile) {
   }
 }
 
+TEST_F(InstallTest, NoDraftOfAKilledCopyOutlastsTheNextRun) {
+  const std::string script = "MAKEDIR sub 0 1\nCOPY sub\\file in 0 1";
+  ASSERT_EQ(Install(script), Result::Ok);
+  varnolt::DraftWriter(home.Path("dest/sub/file")).Kill();
+  // Another copy of setup, still at work, keeps its own.
+  varnolt::DraftWriter running(home.Path("dest/sub/file"));
+  ASSERT_EQ(NamesIn("dest/sub").size(), 3u);
+
+  EXPECT_EQ(Install(script), Result::Ok);
+  EXPECT_EQ(NamesIn("dest/sub").size(), 2u);
+  running.Kill();
+  varnolt::DraftWriter(home.Path("dest/sub/file")).Kill();
+  EXPECT_EQ(Install(script), Result::Ok);
+  EXPECT_THAT(NamesIn("dest/sub"), ElementsAre("file"));
+
+  varnolt::DraftWriter(home.Path("dest/sub/file")).Kill();
+  varnolt::DraftWriter(home.Path("dest/sub/other")).Kill();
+  EXPECT_EQ(Uninstall(script), Result::Ok);
+  EXPECT_THAT(NamesIn("dest"), ElementsAre());
+}
+
+TEST_F(InstallTest, AFailedCopyIntoTheSystemFolderLeavesNoFolderForIt) {
+  const std::string configuration = platform::FolderPart(platform::SystemFolderPath()).data();
+  ASSERT_FALSE(platform::PathExists(configuration));
+  Expect({{DestinationError, kOk}, {DestinationError, kCancel}});
+  EXPECT_EQ(Install(R"(COPY $SYSDIR;\missing\WIN.INI in 0 0)"), Result::Cancel);
+  EXPECT_FALSE(platform::PathExists(configuration));
+}
+
 using UninstallTest = InstallTest;
 
 TEST_F(UninstallTest, ZeroesAndDeletesOnlyWhatWasCopied) {
@@ -423,6 +453,16 @@ TEST_F(UninstallTest, ZeroesAndDeletesOnlyWhatWasCopied) {
   EXPECT_EQ(remains, std::string(kSize, '\0') + '?');
 }
 
+TEST_F(UninstallTest, KeepsASkipNewFileWithoutItsSource) {
+  // As when the second disk is not in the drive: nothing tells whether the user changed them.
+  home.Write("dest/gone.dtd", "mine");
+  home.Write("dest/plain.dtd", "copied");
+  EXPECT_EQ(Uninstall("COPY gone.dtd gone.dtd 0 1 SKIPNEW\nCOPY plain.dtd gone.dtd 0 1"),
+            Result::Ok);
+  EXPECT_THAT(NamesIn("dest"), ElementsAre("gone.dtd"));
+  EXPECT_EQ(home.Read("dest/gone.dtd"), "mine");
+}
+
 TEST_F(UninstallTest, ShowsFilesThenDirectoriesLastFirstOnOneBar) {
   std::vector<std::pair<std::string, int>> shown;
   const std::function<void()> watch = [&] {
@@ -450,11 +490,13 @@ TEST_F(UninstallTest, ShowsFilesThenDirectoriesLastFirstOnOneBar) {
 TEST_F(UninstallTest, HarmsNothingBehindALinkOrOutside) {
   home.Write("private/file", "mine");
   home.Write("private/other", "mine");
+  home.Write("private/.draft-999999999", "mine");
   ASSERT_EQ(symlink("../private", "dest/folder"), 0);
   ASSERT_EQ(symlink("../private/other", "dest/soft"), 0);
   ASSERT_EQ(link("private/file", "dest/hard"), 0);
 
-  Uninstall(R"(COPY soft in 0 0
+  Uninstall(R"(MAKEDIR folder 0 0
+               COPY soft in 0 0
                COPY hard in 0 0
                COPY folder\other in 0 0
                COPY ..\private\other in 0 0
@@ -466,6 +508,7 @@ TEST_F(UninstallTest, HarmsNothingBehindALinkOrOutside) {
   EXPECT_THAT(NamesIn("dest"), ElementsAre("folder"));
   EXPECT_EQ(home.Read("private/file"), "mine");
   EXPECT_EQ(home.Read("private/other"), "mine");
+  EXPECT_EQ(home.Read("private/.draft-999999999"), "mine");
 }
 
 }  // namespace

@@ -46,6 +46,43 @@ TEST_F(PathsTest, QualifiesWhatTheFileSystemAllows) {
   for (const auto& [path, full] : cases) EXPECT_EQ(QualifyPath(path), full) << path;
 }
 
+TEST_F(PathsTest, TakesNoInvisibleCharacterAtEitherEndNorALineBreakAnywhere) {
+  // Each of these may stand inside a name, but shows as nothing at its start or end.
+  const char* const blanks[] = {
+      "\u00A0", "\u1680", "\u2002", "\u200A", "\u202F",     "\u205F",    "\u3000",  // spaces
+      "\u00AD", "\u061C", "\u200B", "\u200C", "\u200D",     "\u200E",    "\u202E",  // format
+      "\u2060", "\u2066", "\u2069", "\uFEFF", "\U000E0001", "\U000E007F"};
+  for (const std::string blank : blanks) {
+    for (const std::string& name : {blank + "x", "x" + blank, blank}) {
+      EXPECT_EQ(QualifyPath("dest/" + name), std::nullopt) << name;
+      EXPECT_EQ(QualifyPath(name + "/dest"), std::nullopt) << name;
+    }
+    EXPECT_EQ(QualifyPath("dest/a" + blank + "b"), home.Path("dest/a" + blank + "b")) << blank;
+  }
+
+  const std::pair<std::string, bool> names[] = {
+      {"a\u2028b", false},
+      {"a\u2029b", false},
+      {"a\u0085b", false},
+      {"a\u009Fb", false},
+      // No valid UTF-8: cut short, out of place, overlong, a surrogate, beyond the last character.
+      {"a\xC3", false},
+      {"a\xE2\x80", false},
+      {"a\x80", false},
+      {"a\xFF", false},
+      {"a\xC0\xA0", false},
+      {"a\xE0\x80\xA0", false},
+      {"a\xED\xA0\x80", false},
+      {"a\xF4\x90\x80\x80", false},
+      {"\u00E9t\u00E9", true},
+      {"\u65E5\u672C", true},
+      {"\U0001F44D", true},
+  };
+  for (const auto& [name, valid] : names) {
+    EXPECT_EQ(QualifyPath("dest/" + name).has_value(), valid) << name;
+  }
+}
+
 TEST_F(PathsTest, SplitsIntoPrefixAndComponents) {
   EXPECT_EQ(PathComponentCount("/a/../c"), 3);
   EXPECT_EQ(PathComponentCount("C:\\"), 0);

@@ -1,14 +1,20 @@
 #include "platform/system/open_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/system/files.h"
 
@@ -49,12 +55,35 @@ bool IsSoleNameOfFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_nlink == 1;
 }
 
+constexpr std::string_view kDraftMark = ".draft-";
+
 std::string UnusedNameBeside(std::string_view path) {
-  const std::string stem = std::string(FolderPart(path)) + ".draft-" + std::to_string(getpid());
+  const std::string stem =
+      std::string(FolderPart(path)) + std::string(kDraftMark) + std::to_string(getpid());
   std::string name = stem;
   for (int number = 1; StatusOfName(name); ++number) name = stem + '-' + std::to_string(number);
   return name;
 }
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that made the draft of that name, for a name that UnusedNameBeside gives.
+std::optional<pid_t> MakerOfDraft(std::string_view name) {
+  if (!name.starts_with(kDraftMark)) return std::nullopt;
+  name.remove_prefix(kDraftMark.size());
+  const std::size_t dash = name.find('-');
+  const std::string_view number = name.substr(0, dash);
+  if (!IsNumber(number)) return std::nullopt;
+  if (dash != std::string_view::npos && !IsNumber(name.substr(dash + 1))) return std::nullopt;
+  pid_t maker = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), maker);
+  if (error != std::errc() || maker <= 0) return std::nullopt;
+  return maker;
+}
+
+bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -161,6 +190,9 @@ std::optional<PendingFile> PendingFile::Replacing(std::string_view path) {
   std::string draftPath = UnusedNameBeside(path);
   std::optional<File> draft = File::CreateNew(draftPath);
   if (!draft) return std::nullopt;
+  // Shows that the draft is being written, as long as its writer runs. Where the file system keeps
+  // no locks the draft is still good.
+  std::ignore = flock(draft->descriptor_, LOCK_EX | LOCK_NB);
   if (replacesFile) fchmod(draft->descriptor_, WritableMode(*present));
   return PendingFile(std::move(*draft), std::move(draftPath), path);
 }
@@ -178,6 +210,29 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
     const auto count = present->Read(block);
     if (!count || !pending->Write({block.data(), *count})) return std::nullopt;
     if (*count < block.size()) return pending;
+  }
+}
+
+void PendingFile::RemoveAbandoned(std::string_view folder) {
+  std::vector<std::string> drafts;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (MakerOfDraft(entry->path().filename().native())) drafts.push_back(entry->path());
+  }
+  for (const std::string& path : drafts) {
+    // Between making its draft and locking it, a writer is known by its number alone. Another
+    // process may have that number by now, and then the draft stays.
+    if (IsRunning(*MakerOfDraft(NamePart(path)))) continue;
+    const File draft(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (draft.descriptor_ == kClosed) continue;
+    // A writer that runs elsewhere, under a number that means nothing here, holds the lock.
+    const struct stat status = StatusOf(draft.descriptor_);
+    if (!S_ISREG(status.st_mode) || flock(draft.descriptor_, LOCK_SH | LOCK_NB) != 0) continue;
+    const auto named = StatusOfName(path);
+    if (named && named->st_dev == status.st_dev && named->st_ino == status.st_ino) {
+      RemoveFile(path);
+    }
   }
 }
 

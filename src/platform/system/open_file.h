@@ -61,6 +61,9 @@ class PendingFile {
   static std::optional<PendingFile> Replacing(std::string_view path);
   // Starts with the present contents and owner, so the file must exist and be no link.
   static std::optional<PendingFile> Extending(std::string_view path);
+  // Removes the drafts in the folder that a program left when it was stopped before it could
+  // commit or drop them. Those still being written stay.
+  static void RemoveAbandoned(std::string_view folder);
 
   PendingFile(PendingFile&& other) noexcept;
   PendingFile& operator=(PendingFile&& other) noexcept;

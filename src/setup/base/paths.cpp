@@ -1,5 +1,6 @@
 #include "setup/base/paths.h"
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/open_file.h"
 #include "setup/base/ascii.h"
+#include "setup/base/characters.h"
 
 namespace vtdsetup {
 namespace {
@@ -65,19 +67,12 @@ std::vector<std::string> MissingDirectories(std::string_view path) {
   return missing;
 }
 
-// In UTF-8 the controls from U+0080 to U+009F, a line break among them, are 0xC2 and 0x80-0x9F.
-bool HoldsControlCharacter(std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-    if (c < ' ' || c == 0x7F || (c == 0xC2 && (next & 0xE0) == 0x80)) return true;
-  }
-  return false;
-}
-
-// The user could not see a blank at either end of a name.
+// A blank at either end of a name would not show, a control character breaks it up, and bytes
+// that are no UTF-8 show as something else.
 bool CanBeSeen(std::string_view name) {
-  return !name.starts_with(' ') && !name.ends_with(' ') && !HoldsControlCharacter(name);
+  const std::optional<std::u32string> characters = DecodeUtf8(name);
+  if (!characters || std::ranges::any_of(*characters, IsControl)) return false;
+  return characters->empty() || (!IsBlank(characters->front()) && !IsBlank(characters->back()));
 }
 
 std::string UnusedProbeName(std::string_view directory) {

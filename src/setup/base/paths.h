@@ -7,8 +7,8 @@
 
 // A path is an optional prefix, then components with one separator between each two. The prefix is
 // a separator, or a drive letter with its colon and perhaps a separator. A component is any name
-// that the file system allows and the user can see whole: without control characters, and without
-// a blank at its start or end.
+// that the file system allows and the user can see whole: valid UTF-8 without control characters or
+// line breaks, and without a blank or an invisible character at its start or end.
 
 namespace vtdsetup {
 

@@ -29,8 +29,16 @@ bool NamesNoDrive(const VarTable* variables, std::string_view text) {
 
 }  // namespace
 
-void MakeUsersSystemFolderFor(const std::string& path) {
-  if (platform::LiesIn(path, platform::SystemFolderPath())) platform::SystemFolder();
+std::vector<std::string> MakeUsersSystemFolderFor(const std::string& path) {
+  if (!platform::LiesIn(path, platform::SystemFolderPath())) return {};
+  std::vector<std::string> missing;
+  for (std::string folder = platform::SystemFolderPath(); !platform::PathExists(folder);
+       folder = platform::FullPath(platform::FolderPart(folder))) {
+    missing.insert(missing.begin(), folder);
+  }
+  platform::SystemFolder();
+  std::erase_if(missing, [](const std::string& folder) { return !platform::IsFolder(folder); });
+  return missing;
 }
 
 void SetBuiltInVariables(VarTable& variables) {

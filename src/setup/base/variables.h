@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "setup/base/var_table.h"
 
@@ -26,8 +27,8 @@ inline constexpr char kCurrentDisk[] = "CurrentDisk";
 // folder of the setup program.
 void SetBuiltInVariables(VarTable& variables);
 // The user's system folder is made only once a file is to go into it, and so never before the
-// user has agreed to install.
-void MakeUsersSystemFolderFor(const std::string& path);
+// user has agreed to install. Returns the folders it made, outermost first.
+std::vector<std::string> MakeUsersSystemFolderFor(const std::string& path);
 // DESTDIR, DESTPATH and DESTDRIVE.
 void SetDestinationVariables(VarTable& variables, const std::string& destination);
 

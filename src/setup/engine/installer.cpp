@@ -1,5 +1,7 @@
 #include "setup/engine/installer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/system/files.h"
@@ -58,11 +60,19 @@ Result Installer::InstallEntry(const FileEntry& entry) {
   Announce(SourceOf(entry), variable::kSrcFile, control::kSourceFile);
   Announce(DestinationOf(entry), variable::kDestFile, control::kDestinationFile);
   if (entry.kind == EntryKind::None) return Result::Ok;
+  if (entry.kind != EntryKind::MakeDirectory) RemoveAbandonedDraftsBeside(entry);
 
   Result result = Result::Retry;
   while (result == Result::Retry) {
     result = entry.kind == EntryKind::MakeDirectory ? MakeDirectory(entry) : InstallFile(entry);
   }
+  // A folder that holds nothing would be the only trace of the entry.
+  if (result != Result::Ok) {
+    for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) {
+      platform::RemoveEmptyFolder(*folder);
+    }
+  }
+  madeFolders_.clear();
   if (result != Result::Ok && result != Result::Skip) return result;
   CountAsDone(entry);
   return Result::Ok;
@@ -95,7 +105,7 @@ Installer::OpenedFiles Installer::OpenFiles(const FileEntry& entry) {
   if (ontoItself && IsPlainCopy(entry)) return {Result::Skip};
 
   if (to.allowed && !ontoItself) {
-    MakeUsersSystemFolderFor(to.path);
+    std::ranges::move(MakeUsersSystemFolderFor(to.path), std::back_inserter(madeFolders_));
     auto destination = OpenDestination(entry, to.path);
     if (destination) return {Result::Ok, std::move(source), std::move(destination)};
   }

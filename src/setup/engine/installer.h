@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "setup/engine/file_transfer.h"
 #include "setup/engine/setup_job.h"
@@ -41,6 +43,8 @@ class Installer : private SetupJob {
   Result ReportError(StringId error, PageId page = PageId::DestinationError);
   Result AskToRetry(PageId page);
 
+  // For the current entry, to be taken back unless it is installed.
+  std::vector<std::string> madeFolders_;
   std::optional<int> currentDisk_;
   // The user has been asked for the current disk already.
   bool prompted_ = true;

@@ -4,6 +4,7 @@
 
 #include "platform/gui/window.h"
 #include "platform/system/files.h"
+#include "platform/system/open_file.h"
 #include "setup/base/paths.h"
 #include "setup/base/variables.h"
 #include "setup/pages/setup_dialog.h"
@@ -55,6 +56,11 @@ bool SetupJob::LeavesDestinationByLink(const std::string& path) const {
   return path != destinationBase_ &&
          !platform::LiesIn(platform::RealPath(platform::FolderPart(path)),
                            platform::RealPath(destinationBase_));
+}
+
+void SetupJob::RemoveAbandonedDraftsBeside(const FileEntry& entry) const {
+  const Place place = DestinationOf(entry);
+  if (place.allowed) platform::PendingFile::RemoveAbandoned(platform::FolderPart(place.path));
 }
 
 void SetupJob::SetVariable(const std::string& name, std::string_view value) {

@@ -30,8 +30,13 @@ Result Uninstaller::RemoveEntry(const FileEntry& entry) {
   if (State() != Result::Ok) return State();
   const Place place = DestinationOf(entry);
   Announce(place, variable::kDestFile, control::kDestinationFile);
-  if (place.allowed && entry.kind == EntryKind::Copy) RemoveFile(entry, place.path);
+  if (place.allowed && entry.kind == EntryKind::Copy) {
+    RemoveAbandonedDraftsBeside(entry);
+    RemoveFile(entry, place.path);
+  }
   if (place.allowed && entry.kind == EntryKind::MakeDirectory) {
+    // A link is no directory that setup made, and it may lead anywhere.
+    if (!platform::IsLink(place.path)) platform::PendingFile::RemoveAbandoned(place.path);
     platform::RemoveEmptyFolder(place.path);
   }
   CountAsDone(entry);
@@ -40,18 +45,19 @@ Result Uninstaller::RemoveEntry(const FileEntry& entry) {
 
 namespace {
 
-// Installing left such a file alone, so it is the user's.
-bool IsNewerThan(const std::string& path, const std::string& source) {
+// Installing left a newer file alone, so it is the user's. Without a source to compare with, it may
+// be theirs all the same.
+bool MayBeNewerThan(const std::string& path, const std::string& source) {
   const std::optional<platform::FileInfo> file = platform::GetFileInfo(path);
   const std::optional<platform::FileInfo> original = platform::GetFileInfo(source);
-  return file && original && file->changed > original->changed;
+  return !file || !original || file->changed > original->changed;
 }
 
 }  // namespace
 
 void Uninstaller::RemoveFile(const FileEntry& entry, const std::string& path) {
   if (entry.options.skipReadOnly && platform::IsReadOnly(path)) return;
-  if (entry.options.skipNewer && IsNewerThan(path, SourceOf(entry).path)) return;
+  if (entry.options.skipNewer && MayBeNewerThan(path, SourceOf(entry).path)) return;
   // In the source directory, this is the source and no copy of it.
   if (platform::IsSameFile(SourceOf(entry).path, path)) return;
   OverwriteWithZeros(entry, path);

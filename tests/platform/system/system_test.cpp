@@ -7,6 +7,7 @@
 #include "platform/system/open_file.h"
 #include "platform/system/profile.h"
 #include "platform/system/time_formats.h"
+#include "support/model/draft_writer.h"
 #include "support/model/temp_folder.h"
 
 namespace platform {
@@ -49,6 +50,44 @@ TEST_F(SystemTest, ANewFileTakesNoNameThatIsTaken) {
   ASSERT_TRUE(fresh);
   EXPECT_TRUE(fresh->Write("new") && fresh->Close());
   EXPECT_EQ(home.Read("fresh"), "new");
+}
+
+TEST_F(SystemTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
+  home.MakeFolder("killed");
+  home.MakeFolder("writing");
+  varnolt::DraftWriter killed(home.Path("killed/file"));
+  const varnolt::DraftWriter writing(home.Path("writing/file"));
+  killed.Kill();
+  ASSERT_EQ(ListFolder("killed").size(), 1u);
+  ASSERT_EQ(ListFolder("writing").size(), 1u);
+  // A number that no process can have, as a writer elsewhere may show.
+  const std::string nowhere = ".draft-999999999";
+  ASSERT_EQ(rename(home.Path("writing/" + ListFolder("writing")[0].name).c_str(),
+                   home.Path("writing/" + nowhere).c_str()),
+            0);
+
+  const std::string mine = ".draft-" + std::to_string(getpid());
+  for (const std::string& name :
+       std::vector<std::string>{mine, mine + "-2", nowhere + "-2", nowhere, ".draft-", ".draft-1x",
+                                ".draft-999999999-x", ".draft-1--1"}) {
+    home.Write(name);
+  }
+  home.MakeFolder(".draft-999999998");
+  PendingFile::RemoveAbandoned(home.Path());
+  PendingFile::RemoveAbandoned(home.Path("killed"));
+  PendingFile::RemoveAbandoned(home.Path("writing"));
+
+  const auto names = [](std::string_view folder) {
+    std::vector<std::string> names;
+    for (const FileInfo& file : ListFolder(folder)) names.push_back(file.name);
+    return names;
+  };
+  EXPECT_THAT(names("killed"), ElementsAre());
+  EXPECT_THAT(names("writing"), ElementsAre(nowhere));
+  EXPECT_THAT(names(home.Path()),
+              testing::UnorderedElementsAre(".draft-", mine, mine + "-2", ".draft-1--1",
+                                            ".draft-1x", ".draft-999999998", ".draft-999999999-x",
+                                            ".program", "killed", "writing"));
 }
 
 TEST(WildcardTest, KnowsOnlyStarAndQuestionMark) {

@@ -1,0 +1,74 @@
+#include "setup/base/characters.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace vtdsetup {
+namespace {
+
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+
+bool IsIn(std::span<const Range> ranges, char32_t c) {
+  return std::ranges::any_of(
+      ranges, [c](const Range& range) { return c >= range.first && c <= range.last; });
+}
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr Range kSurrogates{0xD800, 0xDFFF};
+
+// The space separators and the format characters of Unicode 15.
+constexpr std::array kBlanks = std::to_array<Range>({
+    {0x0020, 0x0020},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},   {0x2000, 0x200F},
+    {0x202A, 0x202F},   {0x205F, 0x2064},   {0x2066, 0x206F},   {0x3000, 0x3000},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+});
+
+constexpr std::array kControls = std::to_array<Range>({
+    {0x0000, 0x001F},
+    {0x007F, 0x009F},
+    {0x2028, 0x2029},
+});
+
+}  // namespace
+
+std::optional<std::u32string> DecodeUtf8(std::string_view text) {
+  // The least value that needs a sequence of that length.
+  static constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
+  std::u32string characters;
+  for (std::size_t start = 0; start < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[start]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC0 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF8 ? 4
+                                             : 0;
+    if (length == 0 || text.size() - start < length) return std::nullopt;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[start + i]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (c < kLeast[length] || c > kLastCodePoint || IsIn(std::span(&kSurrogates, 1), c)) {
+      return std::nullopt;
+    }
+    characters.push_back(c);
+    start += length;
+  }
+  return characters;
+}
+
+bool IsBlank(char32_t c) { return IsIn(kBlanks, c); }
+
+bool IsControl(char32_t c) { return IsIn(kControls, c); }
+
+}  // namespace vtdsetup
