@@ -193,6 +193,61 @@ TEST_F(DialogTest, EnterEscAndTheCloseBoxEndADialog) {
             0);
 }
 
+TEST_F(DialogTest, TheDefaultFrameFollowsTheFocusToTheButtonThatEnterPresses) {
+  struct Stop {
+    int tabs;  // from the list above Add
+    int focused;
+    int framed;
+  };
+  constexpr int kOk = kOkId.value;
+  constexpr int kCancel = kCancelId.value;
+  for (const auto [tabs, focused, framed] :
+       {Stop{0, kMany, kOk}, Stop{1, kAdd, kAdd}, Stop{2, kLines, kOk}, Stop{3, kOk, kOk},
+        Stop{4, kCancel, kCancel}, Stop{5, kName, kOk}}) {
+    SCOPED_TRACE(tabs);
+    std::vector<int> pressed;
+    WithSampler([&](DialogDriver& dialog) {
+      SetFrontWindow(dialog.Control(kMany));
+      for (int tab = 0; tab < tabs; ++tab) dialog.Press(Key::Tab);
+      EXPECT_EQ(dialog.FocusedId(), focused);
+      EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(framed));
+      log.clear();
+      dialog.Press(Key::Enter);
+      for (const Heard& heard : std::exchange(log, {})) {
+        const bool press = heard.event.type == EventType::Control &&
+                           heard.event.info.type == WindowType::PushButton;
+        if (press) pressed.push_back(heard.event.id);
+      }
+    });
+    // A field of several lines takes Enter for a line break.
+    EXPECT_EQ(pressed, focused == kLines ? std::vector<int>{} : std::vector{framed});
+  }
+}
+
+TEST_F(DialogTest, TheDefaultFrameLeavesAButtonThatEnterCannotPress) {
+  WithSampler([&](DialogDriver& dialog) {
+    dialog.ClickRow(kMany, 1);
+    EnableWindow(dialog.Control(kOkId), false);
+    EXPECT_THAT(dialog.DefaultButtons(), IsEmpty());
+    log.clear();
+    dialog.Press(Key::Enter);
+    EXPECT_THAT(TakeControls(), IsEmpty());
+    EnableWindow(dialog.Control(kOkId), true);
+    EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(kOkId.value));
+
+    ShowWindow(dialog.Control(kSecret));
+    SetFrontWindow(dialog.Control(kSecret));
+    EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(kSecret));
+    ShowWindow(dialog.Control(kSecret), false);
+    EXPECT_NE(dialog.FocusedId(), kSecret);
+    EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(kOkId.value));
+    ShowWindow(dialog.Control(kOkId), false);
+    EXPECT_THAT(dialog.DefaultButtons(), IsEmpty());
+    ShowWindow(dialog.Control(kOkId));
+    EXPECT_THAT(dialog.DefaultButtons(), ElementsAre(kOkId.value));
+  });
+}
+
 TEST_F(DialogTest, ListsReportClicksAndKeys) {
   WithSampler([&](DialogDriver& dialog) {
     dialog.ClickRow(kNames, 17);
@@ -304,6 +359,7 @@ TEST_F(DialogTest, ABarLiesInTheFrameAndLeavesTheKeysToTheDocument) {
 
   driver.DoubleClick(GetControl(bar, kCustom), {3, 3});
   DialogDriver(bar).Click(kAdd);
+  EXPECT_THAT(DialogDriver(bar).DefaultButtons(), IsEmpty());
   driver.Press('x');
   EXPECT_THAT(Take(EventType::Char, [](const Heard& one) { return one.window; }),
               ElementsAre(document));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "platform/gui/qt/convert.h"
@@ -110,6 +111,15 @@ std::vector<Window> DialogDriver::UsableControls() const {
   std::vector<Window> controls = GetControls(dialog_);
   std::erase_if(controls, [](Window control) { return !IsUsable(control); });
   return controls;
+}
+
+std::vector<int> DialogDriver::DefaultButtons() const {
+  std::vector<int> ids;
+  for (const Window control : GetControls(dialog_)) {
+    const auto* button = qobject_cast<const QPushButton*>(user::WidgetOf(control));
+    if (button && button->isDefault()) ids.push_back(GetControlId(control));
+  }
+  return ids;
 }
 
 std::string DialogDriver::AllText() const {

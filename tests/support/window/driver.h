@@ -47,6 +47,8 @@ class DialogDriver {
   // The controls that the user could work now: visible, enabled, and no mere text or picture.
   std::vector<Window> UsableControls() const;
   int FocusedId() const { return GetControlId(GetFocusedControl(dialog_)); }
+  // The ids of the push buttons that show the frame of the default.
+  std::vector<int> DefaultButtons() const;
   std::string Text(Id id) const { return GetTitle(Control(id)); }
   std::string SelectedText(Id edit) const;
   bool IsChecked(Id id) const { return platform::IsChecked(Control(id)); }

@@ -8,6 +8,7 @@
 #include "platform/gui/qt/assets.h"
 #include "platform/gui/qt/control_peer.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/dialog_peer.h"
 
 namespace platform {
 namespace {
@@ -44,6 +45,26 @@ class PushButton : public Passive<QPushButton> {
     return QPushButton::sizeHint()
         .expandedTo(ToQt(kSmallestPushButton))
         .expandedTo({textWidth + kPushButtonPadding, 0});
+  }
+
+ protected:
+  // Whether Enter could press this button has changed, and so may the button that it presses.
+  void changeEvent(QEvent* event) override {
+    Passive::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) MarkDialog();
+  }
+
+  bool event(QEvent* event) override {
+    const bool handled = Passive::event(event);
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+      MarkDialog();
+    }
+    return handled;
+  }
+
+ private:
+  void MarkDialog() const {
+    if (const ControlPeer* peer = ControlHolding(this)) MarkEnterButton(peer->Parent());
   }
 };
 
@@ -92,15 +113,15 @@ class RadioButton : public Passive<QRadioButton> {
 QAbstractButton* MakeButtonWidget(const DialogItem& item, QWidget* holder) {
   if (item.type == WindowType::RadioButton) return new RadioButton(holder);
   if (item.type == WindowType::CheckBox) return new Passive<QCheckBox>(holder);
-  auto* button = new PushButton(holder);
-  button->setDefault(item.isDefault);
-  return button;
+  return new PushButton(holder);
 }
 
 class ButtonPeer : public ControlPeer {
  public:
   ButtonPeer(const DialogItem& item, Window parent, QWidget* holder)
-      : ControlPeer(item, parent), button_(MakeButtonWidget(item, holder)) {
+      : ControlPeer(item, parent),
+        button_(MakeButtonWidget(item, holder)),
+        isDefault_(item.isDefault) {
     SetWidget(button_);
     ButtonPeer::SetTitle(item.text);
     if (item.chars > 0) button_->setMinimumWidth(CharsWidth(item.chars));
@@ -112,6 +133,9 @@ class ButtonPeer : public ControlPeer {
   }
 
   QAbstractButton& Button() const { return *button_; }
+  bool IsDefault() const { return isDefault_; }
+
+  void Launch() override { MarkEnterButton(Parent()); }
 
   void SetTitle(std::string_view title) override {
     KeepTitle(title);
@@ -120,12 +144,18 @@ class ButtonPeer : public ControlPeer {
 
  private:
   QAbstractButton* button_;
+  bool isDefault_;
 };
 
 }  // namespace
 
 ControlPeer& MakeButton(const DialogItem& item, Window parent, QWidget* holder) {
   return Peer::Open<ButtonPeer>(item, parent, holder);
+}
+
+bool IsDefaultButton(Window control) {
+  const auto* peer = FindPeerOf<ButtonPeer>(control);
+  return peer && peer->IsDefault();
 }
 
 void SetChecked(Window button, bool checked) {

@@ -7,6 +7,7 @@
 
 #include "platform/gui/qt/canvas_view.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/dialog_peer.h"
 
 namespace platform {
 namespace {
@@ -35,6 +36,7 @@ void NoteFocus(const ControlPeer& control) {
   if (!parent || parent->focusedControl == control.Handle()) return;
   const QScopedValueRollback moving(focusIsMoving, true);
   const Window left = std::exchange(parent->focusedControl, control.Handle());
+  MarkEnterButton(control.Parent());
   if (GetWindowType(left) == WindowType::Edit) Report(left, {.focusChanged = true});
   if (control.Type() == WindowType::Edit && parent->focusedControl == control.Handle()) {
     Report(control.Handle(), {.focusChanged = true, .gained = true});

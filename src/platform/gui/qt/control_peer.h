@@ -44,6 +44,10 @@ ControlPeer& MakeEdit(const DialogItem& item, Window parent, QWidget* holder);
 ControlPeer& MakeList(const DialogItem& item, Window parent, QWidget* holder);
 ControlPeer& MakeStatic(const DialogItem& item, Window parent, QWidget* holder);
 
+// Whether its template makes it the default button of its dialog. The frame that marks the
+// default goes to the focused push button meanwhile.
+bool IsDefaultButton(Window control);
+
 // Of a group box's widget: the part that holds its items.
 QWidget* GroupPanel(const QWidget& group);
 

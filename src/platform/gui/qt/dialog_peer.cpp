@@ -48,6 +48,16 @@ QPushButton* Pressable(Window control) {
   return static_cast<QPushButton*>(FindPeer(control)->Widget());
 }
 
+// What Enter presses: the focused push button, else the dialog's default one.
+QPushButton* EnterButton(Window dialog) {
+  if (QPushButton* focused = Pressable(GetFocusedControl(dialog))) return focused;
+  for (const Window control : GetControls(dialog)) {
+    QPushButton* button = IsDefaultButton(control) ? Pressable(control) : nullptr;
+    if (button) return button;
+  }
+  return nullptr;
+}
+
 class DialogWidget : public Reporting<QWidget> {
  public:
   using Reporting::Reporting;
@@ -57,7 +67,8 @@ class DialogWidget : public Reporting<QWidget> {
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter && event->key() != Qt::Key_Escape) return event->ignore();
-    QPushButton* button = enter ? EnterButton() : Pressable(GetControl(GetWindow(), kCancelId));
+    QPushButton* button =
+        enter ? EnterButton(GetWindow()) : Pressable(GetControl(GetWindow(), kCancelId));
     if (button) {
       button->click();
     } else if (!enter) {
@@ -83,15 +94,6 @@ class DialogWidget : public Reporting<QWidget> {
 
  private:
   bool IsFrameless() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
-
-  QPushButton* EnterButton() const {
-    if (QPushButton* focused = Pressable(GetFocusedControl(GetWindow()))) return focused;
-    for (const Window control : GetControls(GetWindow())) {
-      QPushButton* button = Pressable(control);
-      if (button && button->isDefault()) return button;
-    }
-    return nullptr;
-  }
 };
 
 }  // namespace
@@ -180,7 +182,7 @@ void DialogPeer::FocusFirstControl() {
   // A dialog that holds nothing to fill in starts on its default button.
   const auto rank = [this](Window control) {
     const QPushButton* button = Pressable(control);
-    return control == firstFocus_ ? 0 : !button ? 1 : button->isDefault() ? 2 : 3;
+    return control == firstFocus_ ? 0 : !button ? 1 : IsDefaultButton(control) ? 2 : 3;
   };
   std::ranges::stable_sort(candidates, {}, rank);
   for (const Window control : candidates) {
@@ -201,6 +203,16 @@ void DialogPeer::OnClosed() {
 }
 
 Window TopModalDialog() { return NewestOf(WindowType::ModalDialog); }
+
+void MarkEnterButton(Window dialog) {
+  if (!FindPeerOf<DialogPeer>(dialog)) return;
+  const QPushButton* enter = EnterButton(dialog);
+  for (const Window control : GetControls(dialog)) {
+    if (GetWindowType(control) != WindowType::PushButton) continue;
+    auto* button = static_cast<QPushButton*>(FindPeer(control)->Widget());
+    button->setDefault(button == enter);
+  }
+}
 
 Window CreateDialog(const DialogTemplate& dialog, Modality modality, EventHandler handler,
                     std::any appData) {

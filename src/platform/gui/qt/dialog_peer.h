@@ -36,4 +36,7 @@ class DialogPeer : public Peer {
 // The innermost one, or null.
 Window TopModalDialog();
 
+// Frames the push button that Enter presses, and no other. Call it whenever that may change.
+void MarkEnterButton(Window dialog);
+
 }  // namespace platform
