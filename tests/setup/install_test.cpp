@@ -407,6 +407,12 @@ TEST_F(InstallTest, NoDraftOfAKilledCopyOutlastsTheNextRun) {
   varnolt::DraftWriter(home.Path("dest/sub/other")).Kill();
   EXPECT_EQ(Uninstall(script), Result::Ok);
   EXPECT_THAT(NamesIn("dest"), ElementsAre());
+
+  // An appended file is the user's to keep, but not what a stopped run left beside it.
+  home.Write("dest/log/notes", "mine");
+  varnolt::DraftWriter(home.Path("dest/log/notes")).Kill();
+  EXPECT_EQ(Uninstall("APPEND log\\notes in 0 1"), Result::Ok);
+  EXPECT_THAT(NamesIn("dest/log"), ElementsAre("notes"));
 }
 
 TEST_F(InstallTest, AFailedCopyIntoTheSystemFolderLeavesNoFolderForIt) {

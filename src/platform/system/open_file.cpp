@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <tuple>
@@ -69,21 +67,22 @@ bool IsNumber(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The process that made the draft of that name, for a name that UnusedNameBeside gives.
-std::optional<pid_t> MakerOfDraft(std::string_view name) {
-  if (!name.starts_with(kDraftMark)) return std::nullopt;
+// Of the names that UnusedNameBeside gives.
+bool IsDraftName(std::string_view name) {
+  if (!name.starts_with(kDraftMark)) return false;
   name.remove_prefix(kDraftMark.size());
   const std::size_t dash = name.find('-');
-  const std::string_view number = name.substr(0, dash);
-  if (!IsNumber(number)) return std::nullopt;
-  if (dash != std::string_view::npos && !IsNumber(name.substr(dash + 1))) return std::nullopt;
-  pid_t maker = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), maker);
-  if (error != std::errc() || maker <= 0) return std::nullopt;
-  return maker;
+  return IsNumber(name.substr(0, dash)) &&
+         (dash == std::string_view::npos || IsNumber(name.substr(dash + 1)));
 }
 
-bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
+bool IsNameOf(std::string_view path, const struct stat& file) {
+  const auto named = StatusOfName(path);
+  return named && named->st_dev == file.st_dev && named->st_ino == file.st_ino;
+}
+
+// Its writer holds the lock until the draft is committed or dropped, and loses it when it dies.
+bool LockDraft(int descriptor) { return flock(descriptor, LOCK_EX | LOCK_NB) == 0; }
 
 }  // namespace
 
@@ -187,12 +186,22 @@ std::optional<PendingFile> PendingFile::Replacing(std::string_view path) {
   const bool replacesFile = present && S_ISREG(present->st_mode);
   if (present && !replacesFile && !S_ISLNK(present->st_mode)) return std::nullopt;
 
-  std::string draftPath = UnusedNameBeside(path);
-  std::optional<File> draft = File::CreateNew(draftPath);
+  // A draft is locked only once it has a name, so a sweep may take it first; then it is made again.
+  constexpr int kTries = 10;
+  std::string draftPath;
+  std::optional<File> draft;
+  for (int tries = kTries; tries > 0 && !draft; --tries) {
+    draftPath = UnusedNameBeside(path);
+    draft = File::CreateNew(draftPath);
+    if (!draft) return std::nullopt;
+    if (LockDraft(draft->descriptor_)) {
+      if (!IsNameOf(draftPath, StatusOf(draft->descriptor_))) draft.reset();
+    } else if (errno == EWOULDBLOCK) {
+      draft.reset();  // and the sweep removes it
+    }
+    // Where the file system keeps no locks, the draft is good all the same: nothing sweeps it.
+  }
   if (!draft) return std::nullopt;
-  // Shows that the draft is being written, as long as its writer runs. Where the file system keeps
-  // no locks the draft is still good.
-  std::ignore = flock(draft->descriptor_, LOCK_EX | LOCK_NB);
   if (replacesFile) fchmod(draft->descriptor_, WritableMode(*present));
   return PendingFile(std::move(*draft), std::move(draftPath), path);
 }
@@ -218,19 +227,13 @@ void PendingFile::RemoveAbandoned(std::string_view folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (MakerOfDraft(entry->path().filename().native())) drafts.push_back(entry->path());
+    if (IsDraftName(entry->path().filename().native())) drafts.push_back(entry->path());
   }
   for (const std::string& path : drafts) {
-    // Between making its draft and locking it, a writer is known by its number alone. Another
-    // process may have that number by now, and then the draft stays.
-    if (IsRunning(*MakerOfDraft(NamePart(path)))) continue;
     const File draft(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (draft.descriptor_ == kClosed) continue;
-    // A writer that runs elsewhere, under a number that means nothing here, holds the lock.
     const struct stat status = StatusOf(draft.descriptor_);
-    if (!S_ISREG(status.st_mode) || flock(draft.descriptor_, LOCK_SH | LOCK_NB) != 0) continue;
-    const auto named = StatusOfName(path);
-    if (named && named->st_dev == status.st_dev && named->st_ino == status.st_ino) {
+    if (S_ISREG(status.st_mode) && LockDraft(draft.descriptor_) && IsNameOf(path, status)) {
       RemoveFile(path);
     }
   }
@@ -240,10 +243,11 @@ bool PendingFile::Commit(const Attributes& attributes) {
   // Some media keep neither permissions nor dates; the contents are worth having all the same.
   SetAttributes(attributes);
   // The old contents go only once the new ones are on the disk.
-  if (!file_.Flush() || !file_.Close()) return false;
+  if (!file_.Flush()) return false;
+  // Still locked, so that no sweep takes the draft for one that was left.
   if (std::rename(draftPath_.c_str(), path_.c_str()) != 0) return false;
   draftPath_.clear();
-  return true;
+  return file_.Close();
 }
 
 bool PendingFile::HoldsProgram() const {

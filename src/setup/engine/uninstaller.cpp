@@ -19,6 +19,12 @@ Result Uninstaller::Run() {
       total += entry->weight;
     }
   }
+  // An appended file stays, but not a draft that a stopped run left beside it.
+  for (const FileEntry& entry : Script().Entries()) {
+    if (entry.enabled && entry.kind == EntryKind::Append) {
+      RemoveAbandonedDraftsBeside(Expanded(entry));
+    }
+  }
   StartBar(total);
   for (const FileEntry* entry : removals) {
     if (const Result result = RemoveEntry(Expanded(*entry)); result != Result::Ok) return result;

@@ -60,7 +60,8 @@ TEST_F(SystemTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
   killed.Kill();
   ASSERT_EQ(ListFolder("killed").size(), 1u);
   ASSERT_EQ(ListFolder("writing").size(), 1u);
-  // A number that no process can have, as a writer elsewhere may show.
+  // The number says nothing: a writer elsewhere may show any, and a writer that is gone may share
+  // it with one that runs.
   const std::string nowhere = ".draft-999999999";
   ASSERT_EQ(rename(home.Path("writing/" + ListFolder("writing")[0].name).c_str(),
                    home.Path("writing/" + nowhere).c_str()),
@@ -68,7 +69,7 @@ TEST_F(SystemTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
 
   const std::string mine = ".draft-" + std::to_string(getpid());
   for (const std::string& name :
-       std::vector<std::string>{mine, mine + "-2", nowhere + "-2", nowhere, ".draft-", ".draft-1x",
+       std::vector<std::string>{mine, mine + "-2", nowhere + "-2", ".draft-", ".draft-1x",
                                 ".draft-999999999-x", ".draft-1--1"}) {
     home.Write(name);
   }
@@ -84,10 +85,9 @@ TEST_F(SystemTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
   };
   EXPECT_THAT(names("killed"), ElementsAre());
   EXPECT_THAT(names("writing"), ElementsAre(nowhere));
-  EXPECT_THAT(names(home.Path()),
-              testing::UnorderedElementsAre(".draft-", mine, mine + "-2", ".draft-1--1",
-                                            ".draft-1x", ".draft-999999998", ".draft-999999999-x",
-                                            ".program", "killed", "writing"));
+  EXPECT_THAT(names(home.Path()), testing::UnorderedElementsAre(
+                                      ".draft-", ".draft-1--1", ".draft-1x", ".draft-999999998",
+                                      ".draft-999999999-x", ".program", "killed", "writing"));
 }
 
 TEST(WildcardTest, KnowsOnlyStarAndQuestionMark) {

@@ -1,5 +1,6 @@
 #include "support/model/draft_writer.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +25,10 @@ DraftWriter::DraftWriter(const std::string& path) {
     for (;;) pause();
   }
   close(started[1]);
+  constexpr int kPatience = 10'000;  // ms
+  pollfd answered{.fd = started[0], .events = POLLIN, .revents = 0};
   char answer = 'n';
-  std::ignore = read(started[0], &answer, 1);
+  if (poll(&answered, 1, kPatience) == 1) std::ignore = read(started[0], &answer, 1);
   close(started[0]);
   EXPECT_EQ(answer, 'y') << "cannot write " << path;
 }
