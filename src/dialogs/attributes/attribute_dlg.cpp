@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "dialogs/attributes/value_rules.h"
 #include "dialogs/common/refusal.h"
 #include "dialogs/common/summary_dlg.h"
+#include "model/declarations/value_rules.h"
 #include "model/foundation/format.h"
 #include "model/foundation/valid_name.h"
 #include "platform/gui/application.h"

@@ -1,4 +1,4 @@
-#include "dialogs/attributes/value_rules.h"
+#include "model/declarations/value_rules.h"
 
 #include "model/foundation/valid_name.h"
 
