@@ -49,10 +49,10 @@ CopyResult AppWin::CopySubtree(const ShadowNode& item) {
   return SubtreeClipboard::Copy(item, &progress);
 }
 
-PastedSubtree AppWin::PasteSubtree() {
+PastedSubtree AppWin::PasteSubtree(bool caseSensitive) {
   DiscardClipboardModel();
   WindowProgress progress(platform::GetFrontWindow(), StatusBar());
-  return clipboard_.Paste(&progress);
+  return clipboard_.Paste(&progress, caseSensitive);
 }
 
 }  // namespace varnolt

@@ -71,7 +71,7 @@ class AppWin final : public FrameTaskWin, public AppServices, public ShelfHost {
   std::unique_ptr<ShadowNode> NewShelfItem() override;
 
   CopyResult CopySubtree(const ShadowNode& item) override;
-  PastedSubtree PasteSubtree() override;
+  PastedSubtree PasteSubtree(bool caseSensitive) override;
   bool CanPaste() const override { return SubtreeClipboard::CanPaste(); }
   void FreeClipboardModel() override { clipboard_.Free(); }
   // Before a copy or a paste: drops whatever the last one left behind.

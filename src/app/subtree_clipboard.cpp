@@ -164,24 +164,25 @@ CopyResult SubtreeClipboard::Write(const ShadowNode& item, PumpProgress* progres
 
 bool SubtreeClipboard::CanPaste() { return platform::Clipboard::Has(kFormat); }
 
-PastedSubtree SubtreeClipboard::Paste(PumpProgress* progress) {
+PastedSubtree SubtreeClipboard::Paste(PumpProgress* progress, bool caseSensitive) {
   platform::ShowWaitCursor();
   Free();
   const platform::Clipboard clipboard;
   if (!clipboard.IsOpen()) return {.error = StringId::ClipboardNotOpened};
   const std::optional<Bytes> block = clipboard.Get(kFormat);
   if (!block) return {.error = StringId::ClipboardGetFailed};
-  return Read(*block, progress);
+  return Read(*block, progress, caseSensitive);
 }
 
-PastedSubtree SubtreeClipboard::Read(std::span<const std::uint8_t> block, PumpProgress* progress) {
+PastedSubtree SubtreeClipboard::Read(std::span<const std::uint8_t> block, PumpProgress* progress,
+                                     bool caseSensitive) {
   Free();
   BlockReader reader(block);
   const std::optional<StreamWords> words = reader.Words();
   if (!words) return {.error = StringId::ClipboardDataInvalid};
   model_ = NewCarrier();
   MessagePlayer player(*words);
-  ModelBuilder builder(*model_, {.exemptName = kCarrierRoot});
+  ModelBuilder builder(*model_, {.exemptName = kCarrierRoot, .caseSensitive = caseSensitive});
   if (!PumpMessages(player, builder, progress).Succeeded()) {
     return {.error = StringId::ClipboardDataInvalid};
   }

@@ -30,10 +30,12 @@ class SubtreeClipboard {
                                              std::span<const std::uint8_t> shape);
 
   static bool CanPaste();
-  // The tree stands for nodes of the carrier model. Both live until Free or the next Paste.
-  PastedSubtree Paste(PumpProgress* progress);
+  // The tree stands for nodes of the carrier model. Both live until Free or the next Paste. The
+  // case setting is that of the model that is to take the tree.
+  PastedSubtree Paste(PumpProgress* progress, bool caseSensitive = true);
   // The same from a block that may come from anywhere, as the clipboard held it.
-  PastedSubtree Read(std::span<const std::uint8_t> block, PumpProgress* progress);
+  PastedSubtree Read(std::span<const std::uint8_t> block, PumpProgress* progress,
+                     bool caseSensitive = true);
   void Free();
 
  private:

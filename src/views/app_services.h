@@ -48,9 +48,10 @@ class AppServices {
   // A fresh object of the kinds latched on the shelf; null without a shelf.
   virtual std::unique_ptr<ShadowNode> NewShelfItem() = 0;
 
-  // The clipboard. Pasting leaves a model behind for the caller to free.
+  // The clipboard. Pasting leaves a model behind for the caller to free; the case setting is that
+  // of the model that is to take the subtree.
   virtual CopyResult CopySubtree(const ShadowNode& item) = 0;
-  virtual PastedSubtree PasteSubtree() = 0;
+  virtual PastedSubtree PasteSubtree(bool caseSensitive) = 0;
   virtual bool CanPaste() const = 0;
   virtual void FreeClipboardModel() = 0;
 

@@ -10,6 +10,7 @@
 #include "platform/gui/clipboard.h"
 #include "support/app/app_test.h"
 #include "support/model/model_notation.h"
+#include "support/model/samples.h"
 #include "support/model/streams.h"
 #include "support/window/driver.h"
 
@@ -257,6 +258,115 @@ TEST_F(SubtreeClipboardTest, RefusesContentThatBreaksTheGrammar) {
   }
 }
 
+// "a" with a list of the attributes given.
+Bytes ListBlock(std::initializer_list<StreamPiece> attributes) {
+  return BlockOf(Words({{Reference, "a"}}),
+                 Words({BeginAttList, Words(attributes), {AttListElement, "a"}, EndAttList}));
+}
+
+StreamWords AttributeOf(std::string_view name, std::initializer_list<StreamPiece> parts) {
+  return Words({{BeginAttribute, name}, Words(parts), EndAttribute});
+}
+
+TEST_F(SubtreeClipboardTest, RefusesAttributesThatTheAttributeDialogWouldRefuse) {
+  const StreamWords value = Words({{DefaultValue, "v"}, {DefaultValueCount, 1}});
+  // clang-format off
+  const std::pair<const char*, StreamWords> cases[] = {
+      {"members that no group takes, and a default outside them",
+       Words({{NameMember, "a b"}, {NameMember, "x,y"}, {NameMember, "\"'"}, {NameMember, ""},
+              {NameGroup, 4}, {DefaultValue, "zzz"}, {DefaultValueCount, 1}, DefaultFixed})},
+      {"a member with a blank", Words({{NameMember, "a b"}, {NameGroup, 1}, DefaultImplied})},
+      {"an empty member", Words({{NameMember, ""}, {NameGroup, 1}, DefaultImplied})},
+      {"a member twice", Words({{NameMember, "a"}, {NameMember, "a"}, {NameGroup, 2},
+                                DefaultImplied})},
+      {"a group without members", Words({{NameGroup, 0}, DefaultImplied})},
+      {"a default outside the group", Words({{NameMember, "a"}, {NameGroup, 1},
+                                             {DefaultValue, "zzz"}, {DefaultValueCount, 1},
+                                             DefaultFixed})},
+      {"data types that are no names", Words({{NotationMember, "1tiff"}, {NotationGroup, 1},
+                                              DefaultImplied})},
+      {"a default that is no data type of the group",
+       Words({{NotationMember, "gif"}, {NotationGroup, 1}, value})},
+      {"members of a type without them", Words({{NameMember, "a"}, DeclaredCdata,
+                                                DefaultImplied})},
+      {"no declared value", Words({DefaultImplied})},
+      {"a number that is no number", Words({DeclaredNumber, {DefaultValue, "abc"},
+                                            {DefaultValueCount, 1}})},
+      {"a name that is no name", Words({DeclaredName, {DefaultValue, "1a"},
+                                        {DefaultValueCount, 1}})},
+      {"an empty name", Words({DeclaredId, {DefaultValue, ""}, {DefaultValueCount, 1}})},
+      {"a name token that is none", Words({DeclaredNmtoken, {DefaultValue, "a_b"},
+                                           {DefaultValueCount, 1}})},
+      {"a number token that is none", Words({DeclaredNutoken, {DefaultValue, "a1"},
+                                             {DefaultValueCount, 1}})},
+      {"a letter only by narrowing", Words({DeclaredName, Named(DefaultValue, u"\x0141"),
+                                            {DefaultValueCount, 1}})},
+      {"a member only by narrowing", Words({Named(NameMember, u"\x0141"), {NameGroup, 1},
+                                            DefaultImplied})},
+      {"no value for the default", Words({DeclaredCdata, {DefaultValueCount, 0}})},
+      {"two values for a type of one", Words({DeclaredCdata, {DefaultValue, "a"},
+                                              {DefaultValue, "b"}, {DefaultValueCount, 2}})},
+      {"a value for a default without one", Words({DeclaredCdata, value, DefaultImplied})},
+      {"an empty list of values", Words({DeclaredNames, {DefaultValueCount, 0}, DefaultFixed})},
+      {"a list of values with one twice", Words({DeclaredNumbers, {DefaultValue, "1"},
+                                                 {DefaultValue, "1"}, {DefaultValueCount, 2}})},
+      {"a list of values with one unfit", Words({DeclaredNumbers, {DefaultValue, "1"},
+                                                 {DefaultValue, "x"}, {DefaultValueCount, 2}})},
+  };
+  const StreamWords fits[] = {
+      Words({DeclaredCdata, {DefaultValue, ""}, {DefaultValueCount, 1}}),
+      Words({DeclaredCdata, {DefaultValue, "any t\xE9xt "}, {DefaultValueCount, 1}, DefaultFixed}),
+      Words({{NameMember, "1st"}, {NameMember, "2nd"}, {NameGroup, 2}, {DefaultValue, "2nd"},
+             {DefaultValueCount, 1}}),
+      Words({{NotationMember, "gif"}, {NotationGroup, 1}, {DefaultValue, "gif"},
+             {DefaultValueCount, 1}}),
+      Words({DeclaredNutokens, {DefaultValue, "1a"}, {DefaultValue, "2"}, {DefaultValueCount, 2},
+             DefaultFixed}),
+      Words({DeclaredNumber, DefaultRequired}),
+  };
+  // clang-format on
+  for (const StreamWords& parts : fits) {
+    SCOPED_TRACE(&parts - fits);
+    Put(ListBlock({AttributeOf("at", {parts})}));
+    EXPECT_TRUE(clipboard.Paste(nullptr).tree);
+  }
+  for (const auto& [fault, parts] : cases) {
+    SCOPED_TRACE(fault);
+    Put(ListBlock({AttributeOf("at", {parts})}));
+    const PastedSubtree pasted = clipboard.Paste(nullptr);
+    EXPECT_EQ(pasted.tree, nullptr);
+    EXPECT_EQ(pasted.error, StringId::ClipboardDataInvalid);
+  }
+}
+
+// The carrier keeps names as they came, but the model that takes them may not tell cases apart.
+TEST_F(SubtreeClipboardTest, HoldsAttributesToTheCaseSettingOfTheModelThatTakesThem) {
+  const std::pair<const char*, Bytes> cases[] = {
+      {"two attributes of one name",
+       ListBlock({AttributeOf("Id", {DeclaredId, DefaultImplied}),
+                  AttributeOf("id", {DeclaredCdata, DefaultImplied})})},
+      {"a member twice",
+       ListBlock({AttributeOf(
+           "at", {{NameMember, "A"}, {NameMember, "a"}, {NameGroup, 2}, DefaultImplied})})},
+      {"a default value twice",
+       ListBlock({AttributeOf(
+           "at",
+           {DeclaredNames, {DefaultValue, "A"}, {DefaultValue, "a"}, {DefaultValueCount, 2}})})},
+  };
+  for (const auto& [fault, block] : cases) {
+    SCOPED_TRACE(fault);
+    Put(block);
+    EXPECT_TRUE(clipboard.Paste(nullptr, /*caseSensitive=*/true).tree);
+    EXPECT_EQ(clipboard.Paste(nullptr, /*caseSensitive=*/false).error,
+              StringId::ClipboardDataInvalid);
+  }
+
+  Put(ListBlock({AttributeOf(
+      "at", {{NameMember, "a"}, {NameGroup, 1}, {DefaultValue, "A"}, {DefaultValueCount, 1}})}));
+  EXPECT_FALSE(clipboard.Paste(nullptr, /*caseSensitive=*/true).tree);
+  EXPECT_TRUE(clipboard.Paste(nullptr, /*caseSensitive=*/false).tree);
+}
+
 // Find/Replace makes names of up to 80 characters, and a default substitution is "#DEFAULT".
 TEST_F(SubtreeClipboardTest, PastesWhatTheProgramCopies) {
   const std::string longest = "a" + std::string(78, 'b') + "9";
@@ -278,6 +388,18 @@ TEST_F(SubtreeClipboardTest, PastesWhatTheProgramCopies) {
   EXPECT_FALSE(tree->ModelNode()->FirstChild());
 }
 
+TEST_F(SubtreeClipboardTest, PastesEveryDefinitionOfTheSamples) {
+  for (const SampleModel sample : SampleModelTable) {
+    const std::unique_ptr<Model> source = LoadSample(sample);
+    for (ElementNode* definition : source->Definitions()) {
+      SCOPED_TRACE(definition->Name().Text());
+      Bytes block;
+      ASSERT_TRUE(SubtreeClipboard::Write(*MirrorModelSubtree(definition), nullptr, block).copied);
+      EXPECT_TRUE(clipboard.Read(block, nullptr, source->IsCaseSensitive()).tree);
+    }
+  }
+}
+
 // What another program puts on the clipboard reaches no model that the user sees.
 TEST_F(AppTest, APasteOfWhatNoDialogTakesLeavesTheModelAsItWas) {
   const std::string before = Snapshot(Memo());
@@ -291,6 +413,19 @@ TEST_F(AppTest, APasteOfWhatNoDialogTakesLeavesTheModelAsItWas) {
       BlockOf(Words({{Reference, std::string(10'000, 'a')}})),
       BlockOf(Words({{Reference, "a"}}), DefinitionWords("%me o")),
       BlockOf(Words({ZeroOrMore, {OrderedGroup, 1}, {Exclusion, 1}})),
+      ListBlock({AttributeOf("at", {{NameMember, "a b"},
+                                    {NameMember, "x,y"},
+                                    {NameMember, "\"'"},
+                                    {NameMember, ""},
+                                    {NameGroup, 4},
+                                    {DefaultValue, "zzz"},
+                                    {DefaultValueCount, 1},
+                                    DefaultFixed})}),
+      ListBlock(
+          {AttributeOf("at", {DeclaredNumber, {DefaultValue, "abc"}, {DefaultValueCount, 1}})}),
+      // The sample tells no cases apart.
+      ListBlock({AttributeOf("Id", {DeclaredId, DefaultImplied}),
+                 AttributeOf("id", {DeclaredCdata, DefaultImplied})}),
   };
   for (const Bytes& block : blocks) {
     SCOPED_TRACE(&block - blocks);

@@ -1,5 +1,6 @@
 // Feeds any bytes to the clipboard's block reader, and pastes what it reads into a sample at
-// places of every kind. See scripts/fuzz.
+// places of every kind, which must then hold nothing that its dialogs would refuse. See
+// scripts/fuzz.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -39,11 +40,11 @@ constexpr std::array kModes = {InsertMode::Above, InsertMode::LastChild, InsertM
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace varnolt;
+  const std::unique_ptr<Model> memo = LoadSample(SampleModel::Memorandum);
   SubtreeClipboard clipboard;
-  const PastedSubtree pasted = clipboard.Read({data, size}, nullptr);
+  const PastedSubtree pasted = clipboard.Read({data, size}, nullptr, memo->IsCaseSensitive());
   if (!pasted.tree) return 0;
 
-  const std::unique_ptr<Model> memo = LoadSample(SampleModel::Memorandum);
   const StreamWords before = RecordWholeModel(*memo);
   const ModelNode& content = *SkipOccurrenceItem(pasted.tree)->ModelNode();
   for (std::size_t index = 0; index < kTargets; ++index) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "dialogs/attributes/value_rules.h"
 #include "dialogs/common/refusal.h"
 #include "dialogs/common/summary_dlg.h"
+#include "model/declarations/value_rules.h"
 #include "model/foundation/format.h"
 #include "model/foundation/valid_name.h"
 #include "platform/gui/application.h"
@@ -211,18 +211,9 @@ bool AttributeDlg::CheckTitle() {
 }
 
 bool AttributeDlg::CheckSingleDefault() {
-  const String& value = copy_->DefaultValues().front();
-  if (!HasAllowableValues(Type())) {
-    const StringId fault = FaultOfValue(Type(), value);
-    return fault == StringId::None || RefuseQuietly(fault);
-  }
-  // They may have been entered for a group of names, which allows more.
-  if (Type() == DeclaredValue::Notation &&
-      !std::ranges::all_of(copy_->AllowableValues(), IsSgmlName)) {
-    return RefuseQuietly(StringId::InvalidAllowableValue);
-  }
-  return allowables_.Lists(value, model_.IsCaseSensitive()) ||
-         RefuseQuietly(StringId::InvalidValue);
+  const StringId fault = FaultOfSingleDefault(
+      Type(), copy_->AllowableValues(), copy_->DefaultValues().front(), model_.IsCaseSensitive());
+  return fault == StringId::None || RefuseQuietly(fault);
 }
 
 bool AttributeDlg::CheckDefaultList() {

@@ -44,11 +44,14 @@ NameRule RuleFor(StreamCode code) {
   }
 }
 
+bool IsAscii(std::u16string_view characters) {
+  return std::ranges::all_of(characters, [](char16_t c) { return c < 0x80; });
+}
+
 // Checks the characters before they are narrowed, which could make a letter of any of them.
 bool Follows(NameRule rule, std::u16string_view characters, const String& name) {
   if (rule == NameRule::None) return true;
-  const bool plain = characters.size() <= ModelBuilder::kLongestName &&
-                     std::ranges::all_of(characters, [](char16_t c) { return c < 0x80; });
+  const bool plain = characters.size() <= ModelBuilder::kLongestName && IsAscii(characters);
   switch (rule) {
     case NameRule::Definition: return plain && IsValidName(WithoutGroupPrefix(name));
     case NameRule::GeneralEntity: return plain && IsGeneralEntityName(name);
@@ -125,7 +128,11 @@ bool ModelBuilder::Take(const Message& message, const String& text) {
   }
 
   if (IsContentCode(code)) return TakeContent(message, text);
-  if (IsAttributePart(code)) return TakeAttributePart(code, text);
+  if (IsAttributePart(code)) {
+    // Narrowing could make name characters of those beyond ASCII.
+    if (!IsAscii(message.Text())) attributeHasWideValue_ = true;
+    return TakeAttributePart(code, text);
+  }
   if (IsEntityPart(code)) return TakeEntityPart(code, text);
   return true;
 }

@@ -31,14 +31,18 @@ struct BuilderOptions {
   // The one name outside the rules that the root element may bear, as the clipboard's carrier
   // does.
   std::string_view exemptName;
+  // The case setting under which the attributes of one list, and the values of one attribute, must
+  // differ: the model's own unless given. A carrier keeps names as they came, and is given the
+  // setting of the model that is to take what it carries.
+  std::optional<bool> caseSensitive;
 };
 
 // Fills a model, whose undo journal the caller has suspended, from a stream that may come from
 // anywhere. A message that is out of place is refused, and so is the end of a stream that leaves
 // something unfinished; the model is sound whatever happens. Unknown codes are ignored.
 //
-// Each name must pass the rule by which the dialogs take that kind of name, and is refused when it
-// does not.
+// Each name must pass the rule by which the dialogs take that kind of name, and each attribute the
+// rules of the Attribute dialog; what does not is refused.
 class ModelBuilder : public MessageSink {
  public:
   // Longer than any name that the program makes. Find/Replace gives elements names of up to 80
@@ -115,6 +119,7 @@ class ModelBuilder : public MessageSink {
   BuilderOptions options_;
   OpenDeclaration open_;
   std::unique_ptr<Attribute> attribute_;
+  bool attributeHasWideValue_ = false;  // beyond ASCII, which only CDATA may hold
   ContentStack content_;
   LoadedTitles titles_;
   TextBlock declarationBlock_;

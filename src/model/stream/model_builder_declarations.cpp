@@ -1,6 +1,7 @@
 // Attribute lists, attributes, data types and entities.
 #include <utility>
 
+#include "model/declarations/value_rules.h"
 #include "model/model.h"
 #include "model/stream/code_tables.h"
 #include "model/stream/model_builder.h"
@@ -19,6 +20,7 @@ void Enlist(AttListUser& object, AttList& list) {
 bool ModelBuilder::BeginAttribute(const String& name) {
   if (!Current<AttList>() || attribute_) return false;
   attribute_ = std::make_unique<Attribute>(name);
+  attributeHasWideValue_ = false;
   attributeBlock_.Begin();
   return true;
 }
@@ -45,10 +47,17 @@ bool ModelBuilder::TakeAttributePart(StreamCode code, const String& text) {
 
 bool ModelBuilder::EndAttribute() {
   if (!attribute_) return false;
-  attribute_->SetTitle(attributeBlock_.Title());
-  attribute_->SetSummary(attributeBlock_.TakeLines());
+  std::unique_ptr<Attribute> attribute = std::move(attribute_);
+  attribute->SetTitle(attributeBlock_.Title());
+  attribute->SetSummary(attributeBlock_.TakeLines());
   attributeBlock_.End();
-  return model_.AddAttributeToAttList(std::move(attribute_), *Current<AttList>());
+
+  AttList& list = *Current<AttList>();
+  const bool caseSensitive = options_.caseSensitive.value_or(model_.IsCaseSensitive());
+  const bool fit = (!attributeHasWideValue_ || attribute->DeclaredType() == DeclaredValue::CData) &&
+                   FaultOfAttribute(*attribute, caseSensitive) == StringId::None &&
+                   list.IsNameFree(attribute->Name(), nullptr, caseSensitive);
+  return fit && model_.AddAttributeToAttList(std::move(attribute), list);
 }
 
 bool ModelBuilder::AddListElement(const String& name) {

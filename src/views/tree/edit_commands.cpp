@@ -99,7 +99,7 @@ bool EditCommands::CopyToClipboard(const ViewNode& item) {
 void EditCommands::Paste(Direction direction) {
   const InsertMode mode = ModeForDirection(view_.Orientation(), direction);
   if (!SelectionTakes(mode)) return;
-  const PastedSubtree pasted = TheApp().PasteSubtree();
+  const PastedSubtree pasted = TheApp().PasteSubtree(model_.IsCaseSensitive());
   const RuleResult result =
       pasted.tree ? InsertAtSelection(*pasted.tree, mode) : RuleResult::Refuse(pasted.error);
   TheApp().FreeClipboardModel();

@@ -152,6 +152,40 @@ TEST_F(ModelBuilderTest, NoMarkerMovesIntoANamedGroup) {
   EXPECT_EQ(FindFlaw(model), "");
 }
 
+TEST(ModelBuilderAttributeTest, NamesAndValuesDifferUnderTheModelsCaseSetting) {
+  const auto attribute = [](std::string_view name, std::initializer_list<StreamPiece> parts) {
+    return Words({{BeginAttribute, name}, Words(parts), EndAttribute});
+  };
+  const struct {
+    const char* what;
+    StreamWords attributes;
+    bool takenWithCase;  // or only without
+  } cases[] = {
+      {"two attributes of one name",
+       Words({attribute("Id", {DeclaredId, DefaultImplied}),
+              attribute("id", {DeclaredCdata, DefaultImplied})}),
+       true},
+      {"a member twice",
+       attribute("at", {{NameMember, "A"}, {NameMember, "a"}, {NameGroup, 2}, DefaultImplied}),
+       true},
+      {"a default of the group",
+       attribute("at",
+                 {{NameMember, "A"}, {NameGroup, 1}, {DefaultValue, "a"}, {DefaultValueCount, 1}}),
+       false},
+  };
+  for (const auto& [what, attributes, takenWithCase] : cases) {
+    for (const bool caseSensitive : {true, false}) {
+      SCOPED_TRACE(testing::Message() << what << (caseSensitive ? ", with case" : ""));
+      Model model;
+      model.SetCaseSensitive(caseSensitive);
+      const StreamWords words =
+          Words({BeginAttList, attributes, {AttListElement, "e"}, EndAttList, EndOfStream});
+      EXPECT_EQ(ReadWords(model, words).Clean(), caseSensitive == takenWithCase);
+      EXPECT_EQ(FindFlaw(model), "");
+    }
+  }
+}
+
 TEST_F(ModelBuilderTest, ABareSubtreeGoesToTheResult) {
   const auto source = ModelOf({{"e", "(a, (b | %empty)+)"}});
   auto streamer = ModelStreamer::ModelStreamerSubtree(*NodeIn(*source, "e", "(b | %empty)+"), true);

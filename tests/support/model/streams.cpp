@@ -1,6 +1,7 @@
 #include "support/model/streams.h"
 
 #include "model/analysis/content_analysis.h"
+#include "model/declarations/value_rules.h"
 #include "model/foundation/valid_name.h"
 #include "model/stream/content_tidy.h"
 #include "model/stream/message_player.h"
@@ -83,6 +84,20 @@ String FindFlawInAttLists(const Model& model, AttListKind kind) {
     if (ofKind != list->Objects().size()) return "an attribute list has an object of another kind";
     for (const AttListUser* object : list->Objects()) {
       if (object->AttList() != list) return "an object does not link to its attribute list";
+    }
+    for (const Attribute* attribute : list->Attributes()) {
+      if (list->FindAttribute(attribute->Name(), model.IsCaseSensitive()) != attribute) {
+        return "two attributes of a list share a name";
+      }
+    }
+  }
+  return {};
+}
+
+String FindFlawInAttributes(const Model& model) {
+  for (const Attribute* attribute : model.Attributes()) {
+    if (FaultOfAttribute(*attribute, model.IsCaseSensitive()) != StringId::None) {
+      return "attribute " + attribute->Name() + " holds values that its dialog refuses";
     }
   }
   return {};
@@ -196,12 +211,14 @@ String FindFlaw(Model& model) {
   for (const AttListKind kind : {AttListKind::Elements, AttListKind::DataTypes}) {
     if (String flaw = FindFlawInAttLists(model, kind); !flaw.IsEmpty()) return flaw;
   }
+  if (String flaw = FindFlawInAttributes(model); !flaw.IsEmpty()) return flaw;
 
   model.MarkTopLevelDefinitions();
   ValidateModel(/*checkStructure=*/false, model);
   model.SetFullOutput(true);
   ModelStreamer streamer(model, /*withDescriptions=*/true);
   Model copy;
+  copy.SetCaseSensitive(model.IsCaseSensitive());
   copy.Journal().SuspendAndClear();
   ModelBuilder builder(copy);
   if (!PumpMessages(streamer, builder).Clean()) return "it cannot be written and read again";

@@ -38,7 +38,8 @@ StreamWords EveryDeclarationStream();
 StreamWords InsertionStream();
 
 // What is wrong with a model that was read from a hostile stream; empty when it keeps the grammar
-// and the rules for names, and is sound enough to be analysed, written and read again.
+// and the rules for names and attributes, and is sound enough to be analysed, written and read
+// again.
 String FindFlaw(Model& model);
 
 }  // namespace varnolt
