@@ -165,8 +165,9 @@ bool AttributeDlg::Validate() {
   if (!ValidateAll()) return false;
   FillCopy();
   if (!CheckName() || !CheckTitle()) return false;
-  if (HasAllowableValues(Type()) && copy_->AllowableValues().empty()) {
-    return RefuseQuietly(StringId::AllowableValueRequired);
+  if (const StringId fault = FaultOfAllowables(Type(), copy_->AllowableValues());
+      fault != StringId::None) {
+    return RefuseQuietly(fault);
   }
   if (!HasDefaultValues(DefaultKind())) return true;
   return HasDefaultList() ? CheckDefaultList() : CheckSingleDefault();

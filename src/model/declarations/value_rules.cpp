@@ -29,19 +29,6 @@ bool IsKnown(AttributeDefault kind) {
          (kind >= AttributeDefault::Fixed && kind <= AttributeDefault::ConRef);
 }
 
-StringId FaultOfAllowables(DeclaredValue type, const StringList& allowables, bool caseSensitive) {
-  // The dialog drops them from any other type.
-  if (!HasAllowableValues(type)) {
-    return allowables.empty() ? StringId::None : StringId::InvalidAllowableValue;
-  }
-  if (allowables.empty()) return StringId::AllowableValueRequired;
-  if (!std::ranges::all_of(allowables,
-                           [type](const String& value) { return IsAllowableValue(type, value); })) {
-    return StringId::InvalidAllowableValue;
-  }
-  return HasRepeats(allowables, caseSensitive) ? StringId::AllowableValueExists : StringId::None;
-}
-
 StringId FaultOfDefaults(const Attribute& attribute, bool caseSensitive) {
   const DeclaredValue type = attribute.DeclaredType();
   const StringList& defaults = attribute.DefaultValues();
@@ -85,13 +72,21 @@ StringId FaultOfValue(DeclaredValue type, std::string_view text) {
   }
 }
 
+StringId FaultOfAllowables(DeclaredValue type, const StringList& allowables) {
+  // The dialog drops them from any other type.
+  if (!HasAllowableValues(type)) {
+    return allowables.empty() ? StringId::None : StringId::InvalidAllowableValue;
+  }
+  if (allowables.empty()) return StringId::AllowableValueRequired;
+  // They may have been entered for a group of names, which allows more.
+  const bool fit = std::ranges::all_of(
+      allowables, [type](const String& value) { return IsAllowableValue(type, value); });
+  return fit ? StringId::None : StringId::InvalidAllowableValue;
+}
+
 StringId FaultOfSingleDefault(DeclaredValue type, const StringList& allowables,
                               std::string_view value, bool caseSensitive) {
   if (!HasAllowableValues(type)) return FaultOfValue(type, value);
-  // They may have been entered for a group of names, which allows more.
-  if (type == Notation && !std::ranges::all_of(allowables, IsSgmlName)) {
-    return StringId::InvalidAllowableValue;
-  }
   return Lists(allowables, value, caseSensitive) ? StringId::None : StringId::InvalidValue;
 }
 
@@ -100,9 +95,13 @@ StringId FaultOfAttribute(const Attribute& attribute, bool caseSensitive) {
   if (!IsKnown(attribute.DeclaredType()) || !IsKnown(attribute.DefaultType())) {
     return StringId::InvalidValue;
   }
-  const StringId fault =
-      FaultOfAllowables(attribute.DeclaredType(), attribute.AllowableValues(), caseSensitive);
-  return fault != StringId::None ? fault : FaultOfDefaults(attribute, caseSensitive);
+  const StringList& allowables = attribute.AllowableValues();
+  if (const StringId fault = FaultOfAllowables(attribute.DeclaredType(), allowables);
+      fault != StringId::None) {
+    return fault;
+  }
+  if (HasRepeats(allowables, caseSensitive)) return StringId::AllowableValueExists;
+  return FaultOfDefaults(attribute, caseSensitive);
 }
 
 }  // namespace varnolt

@@ -19,8 +19,11 @@ bool IsListValued(DeclaredValue type);
 bool IsAllowableValue(DeclaredValue type, std::string_view text);
 // Why the text is no value, or no item of a value, of a type without allowable values; or None.
 StringId FaultOfValue(DeclaredValue type, std::string_view text);
+// Why the allowable values do not suit the type; or None. A NOTATION's must be names, whatever its
+// default.
+StringId FaultOfAllowables(DeclaredValue type, const StringList& allowables);
 // Why the text is not the default of a type that takes one value; or None. A group's default must
-// be one of its allowable values.
+// be one of its allowable values, which have passed FaultOfAllowables.
 StringId FaultOfSingleDefault(DeclaredValue type, const StringList& allowables,
                               std::string_view value, bool caseSensitive);
 

@@ -154,6 +154,9 @@ TEST_F(AttributeDlgTest, ValuesEnteredForOneTypeAreCheckedAgainForAnother) {
     dialog.SetText(kDefaultEntry, "1tiff");
     dialog.Click(kNotation);
     EXPECT_EQ(AnswerTo(dialog, kOkButton), "Invalid allowable value.");
+    dialog.Click(kImplied);  // a NOTATION names data types, whatever its default
+    EXPECT_EQ(AnswerTo(dialog, kOkButton), "Invalid allowable value.");
+    dialog.Click(kFixed);
 
     dialog.Click(kNameTokens);
     EXPECT_EQ(AnswerTo(dialog, kOkButton), "Default Value required");
