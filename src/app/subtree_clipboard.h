@@ -32,10 +32,10 @@ class SubtreeClipboard {
   static bool CanPaste();
   // The tree stands for nodes of the carrier model. Both live until Free or the next Paste. The
   // case setting is that of the model that is to take the tree.
-  PastedSubtree Paste(PumpProgress* progress, bool caseSensitive = true);
+  PastedSubtree Paste(PumpProgress* progress, bool caseSensitive);
   // The same from a block that may come from anywhere, as the clipboard held it.
   PastedSubtree Read(std::span<const std::uint8_t> block, PumpProgress* progress,
-                     bool caseSensitive = true);
+                     bool caseSensitive);
   void Free();
 
  private:

@@ -50,7 +50,7 @@ class SubtreeClipboardTest : public testing::Test {
 
 TEST_F(SubtreeClipboardTest, CarriesASubtreeWithItsShapeAndDefinitions) {
   EXPECT_FALSE(SubtreeClipboard::CanPaste());
-  EXPECT_EQ(clipboard.Paste(nullptr).error, StringId::ClipboardGetFailed);
+  EXPECT_EQ(clipboard.Paste(nullptr, /*caseSensitive=*/true).error, StringId::ClipboardGetFailed);
 
   auto shown = MirrorModelSubtree(NodeIn(*model, "doc", "(a, b)"));
   shown->FirstChild()->Adopt(MirrorModelSubtree(NodeIn(*model, "a", "#PCDATA")));
@@ -61,7 +61,7 @@ TEST_F(SubtreeClipboardTest, CarriesASubtreeWithItsShapeAndDefinitions) {
 
   shown.reset();
   model.reset();
-  const ShadowNode* tree = clipboard.Paste(nullptr).tree;
+  const ShadowNode* tree = clipboard.Paste(nullptr, /*caseSensitive=*/true).tree;
   ASSERT_TRUE(tree);
   EXPECT_EQ(ToNotation(*tree->ModelNode()), "(a, b)");
   EXPECT_EQ(ToNotation(*tree->FirstChild()->ModelNode()->Target()), "#PCDATA");
@@ -72,7 +72,7 @@ TEST_F(SubtreeClipboardTest, TakesAtMostFiveHundredNodes) {
   for (int i = 1; i < 499; ++i) members += ", e";
   ASSERT_TRUE(Copy(Define(*model, "full", "(" + members + ")")->FirstChild()).copied);
   const Bytes before = Block();
-  EXPECT_TRUE(clipboard.Paste(nullptr).tree);
+  EXPECT_TRUE(clipboard.Paste(nullptr, /*caseSensitive=*/true).tree);
 
   EXPECT_EQ(Copy(Define(*model, "over", "(" + members + ", e)")->FirstChild()).error,
             StringId::TreeTooBigToClip);
@@ -82,7 +82,7 @@ TEST_F(SubtreeClipboardTest, TakesAtMostFiveHundredNodes) {
 TEST_F(SubtreeClipboardTest, SaysSoWhenTheClipboardIsInUse) {
   const platform::Clipboard inUse;
   EXPECT_EQ(Copy(NodeIn(*model, "doc", "c")).error, StringId::ClipboardNotOpened);
-  EXPECT_EQ(clipboard.Paste(nullptr).error, StringId::ClipboardNotOpened);
+  EXPECT_EQ(clipboard.Paste(nullptr, /*caseSensitive=*/true).error, StringId::ClipboardNotOpened);
 }
 
 TEST_F(SubtreeClipboardTest, RefusesADamagedBlock) {
@@ -110,7 +110,7 @@ TEST_F(SubtreeClipboardTest, RefusesADamagedBlock) {
     Bytes block = good;
     apply(block);
     Put(block);
-    const PastedSubtree pasted = clipboard.Paste(nullptr);
+    const PastedSubtree pasted = clipboard.Paste(nullptr, /*caseSensitive=*/true);
     EXPECT_EQ(pasted.tree, nullptr) << damage;
     EXPECT_EQ(pasted.error, error) << damage;
   }
@@ -217,11 +217,11 @@ TEST_F(SubtreeClipboardTest, RefusesNamesThatTheDialogsWouldRefuse) {
   for (const auto& [place, block] : places) {
     SCOPED_TRACE(place);
     Put(block(longest));
-    ASSERT_TRUE(clipboard.Paste(nullptr).tree);
+    ASSERT_TRUE(clipboard.Paste(nullptr, /*caseSensitive=*/true).tree);
     for (const Name name : badNames) {
       SCOPED_TRACE(testing::PrintToString(std::u16string(name.substr(0, 20))));
       Put(block(name));
-      const PastedSubtree pasted = clipboard.Paste(nullptr);
+      const PastedSubtree pasted = clipboard.Paste(nullptr, /*caseSensitive=*/true);
       EXPECT_EQ(pasted.tree, nullptr);
       EXPECT_EQ(pasted.error, StringId::ClipboardDataInvalid);
     }
@@ -252,16 +252,17 @@ TEST_F(SubtreeClipboardTest, RefusesContentThatBreaksTheGrammar) {
   for (const auto& [fault, block] : cases) {
     SCOPED_TRACE(fault);
     Put(block);
-    const PastedSubtree pasted = clipboard.Paste(nullptr);
+    const PastedSubtree pasted = clipboard.Paste(nullptr, /*caseSensitive=*/true);
     EXPECT_EQ(pasted.tree, nullptr);
     EXPECT_EQ(pasted.error, StringId::ClipboardDataInvalid);
   }
 }
 
-// "a" with a list of the attributes given.
-Bytes ListBlock(std::initializer_list<StreamPiece> attributes) {
+// "a" with a list of the attributes given, for the element "a" unless another object is given.
+Bytes ListBlock(std::initializer_list<StreamPiece> attributes,
+                const StreamPiece& object = {AttListElement, "a"}) {
   return BlockOf(Words({{Reference, "a"}}),
-                 Words({BeginAttList, Words(attributes), {AttListElement, "a"}, EndAttList}));
+                 Words({BeginAttList, Words(attributes), object, EndAttList}));
 }
 
 StreamWords AttributeOf(std::string_view name, std::initializer_list<StreamPiece> parts) {
@@ -323,19 +324,26 @@ TEST_F(SubtreeClipboardTest, RefusesAttributesThatTheAttributeDialogWouldRefuse)
       Words({DeclaredNutokens, {DefaultValue, "1a"}, {DefaultValue, "2"}, {DefaultValueCount, 2},
              DefaultFixed}),
       Words({DeclaredNumber, DefaultRequired}),
+      Words({DeclaredNumber, {DefaultValue, "1"}, {DefaultValueCount, 1}}),
   };
   // clang-format on
-  for (const StreamWords& parts : fits) {
-    SCOPED_TRACE(&parts - fits);
-    Put(ListBlock({AttributeOf("at", {parts})}));
-    EXPECT_TRUE(clipboard.Paste(nullptr).tree);
-  }
-  for (const auto& [fault, parts] : cases) {
-    SCOPED_TRACE(fault);
-    Put(ListBlock({AttributeOf("at", {parts})}));
-    const PastedSubtree pasted = clipboard.Paste(nullptr);
-    EXPECT_EQ(pasted.tree, nullptr);
-    EXPECT_EQ(pasted.error, StringId::ClipboardDataInvalid);
+  // A list for a data type holds its attributes to the same rules.
+  const std::pair<const char*, StreamPiece> lists[] = {{"for an element", {AttListElement, "a"}},
+                                                       {"for a data type", {AttListDataType, "t"}}};
+  for (const auto& [owner, object] : lists) {
+    SCOPED_TRACE(owner);
+    for (const StreamWords& parts : fits) {
+      SCOPED_TRACE(&parts - fits);
+      Put(ListBlock({AttributeOf("at", {parts})}, object));
+      EXPECT_TRUE(clipboard.Paste(nullptr, /*caseSensitive=*/true).tree);
+    }
+    for (const auto& [fault, parts] : cases) {
+      SCOPED_TRACE(fault);
+      Put(ListBlock({AttributeOf("at", {parts})}, object));
+      const PastedSubtree pasted = clipboard.Paste(nullptr, /*caseSensitive=*/true);
+      EXPECT_EQ(pasted.tree, nullptr);
+      EXPECT_EQ(pasted.error, StringId::ClipboardDataInvalid);
+    }
   }
 }
 
@@ -372,17 +380,17 @@ TEST_F(SubtreeClipboardTest, PastesWhatTheProgramCopies) {
   const std::string longest = "a" + std::string(78, 'b') + "9";
   Define(*model, "holder", "(" + longest + ", %" + longest + ")");
   ASSERT_TRUE(Copy(NodeIn(*model, "holder", "(" + longest + ", %" + longest + ")")).copied);
-  const ShadowNode* tree = clipboard.Paste(nullptr).tree;
+  const ShadowNode* tree = clipboard.Paste(nullptr, /*caseSensitive=*/true).tree;
   ASSERT_TRUE(tree);
   EXPECT_EQ(ToNotation(*tree->ModelNode()), "(" + longest + ", %" + longest + ")");
 
   Put(BlockOf(Words({{Reference, "a"}}),
               Words({{BeginGeneralEntity, "#default"}, {LocalText, "x"}, EndEntity})));
-  EXPECT_TRUE(clipboard.Paste(nullptr).tree);
+  EXPECT_TRUE(clipboard.Paste(nullptr, /*caseSensitive=*/true).tree);
 
   // An occurrence that the shelf dropped on its own, as a copy writes it.
   Put(BlockOf(Words({EmptyMarker, ZeroOrOne})));
-  tree = clipboard.Paste(nullptr).tree;
+  tree = clipboard.Paste(nullptr, /*caseSensitive=*/true).tree;
   ASSERT_TRUE(tree);
   EXPECT_EQ(tree->ModelNode()->Kind(), NodeKind::ZeroOrOne);
   EXPECT_FALSE(tree->ModelNode()->FirstChild());
@@ -391,18 +399,22 @@ TEST_F(SubtreeClipboardTest, PastesWhatTheProgramCopies) {
 TEST_F(SubtreeClipboardTest, PastesEveryDefinitionOfTheSamples) {
   for (const SampleModel sample : SampleModelTable) {
     const std::unique_ptr<Model> source = LoadSample(sample);
-    for (ElementNode* definition : source->Definitions()) {
-      SCOPED_TRACE(definition->Name().Text());
-      Bytes block;
-      ASSERT_TRUE(SubtreeClipboard::Write(*MirrorModelSubtree(definition), nullptr, block).copied);
-      EXPECT_TRUE(clipboard.Read(block, nullptr, source->IsCaseSensitive()).tree);
+    for (const bool caseSensitive : {true, false}) {
+      source->SetCaseSensitive(caseSensitive);
+      for (ElementNode* definition : source->Definitions()) {
+        SCOPED_TRACE(testing::Message()
+                     << definition->Name().Text() << (caseSensitive ? ", with case" : ""));
+        Bytes block;
+        ASSERT_TRUE(
+            SubtreeClipboard::Write(*MirrorModelSubtree(definition), nullptr, block).copied);
+        EXPECT_TRUE(clipboard.Read(block, nullptr, caseSensitive).tree);
+      }
     }
   }
 }
 
 // What another program puts on the clipboard reaches no model that the user sees.
 TEST_F(AppTest, APasteOfWhatNoDialogTakesLeavesTheModelAsItWas) {
-  const std::string before = Snapshot(Memo());
   const Bytes blocks[] = {
       BlockOf(Words({{Reference, "me o"}})),
       BlockOf(Words({{Reference, "me\x01o"}})),
@@ -427,19 +439,50 @@ TEST_F(AppTest, APasteOfWhatNoDialogTakesLeavesTheModelAsItWas) {
       ListBlock({AttributeOf("Id", {DeclaredId, DefaultImplied}),
                  AttributeOf("id", {DeclaredCdata, DefaultImplied})}),
   };
-  for (const Bytes& block : blocks) {
-    SCOPED_TRACE(&block - blocks);
-    platform::Clipboard().Put("VTM0", block);
-    Select("header", "date?");
-    driver.TakeBeeps();
-    driver.Press(Shift(Key::Down));
-    EXPECT_EQ(Status(), "The data on the clipboard is invalid.");
-    EXPECT_EQ(driver.TakeBeeps(), 1);
-    EXPECT_EQ(Snapshot(Memo()), before);
-    EXPECT_FALSE(Memo().IsModified());
-    EXPECT_FALSE(Memo().Journal().CanUndo());
-    EXPECT_TRUE(MirrorsItsModel(MemoView()));
-  }
+  // Each paste keeps the model, its modified flag and both stacks of its journal as they are.
+  const auto refuseEach = [&] {
+    const std::string before = Snapshot(Memo());
+    const bool modified = Memo().IsModified();
+    const bool couldUndo = Memo().Journal().CanUndo();
+    const bool couldRedo = Memo().Journal().CanRedo();
+    for (const Bytes& block : blocks) {
+      SCOPED_TRACE(&block - blocks);
+      platform::Clipboard().Put("VTM0", block);
+      Select("header", "date?");
+      driver.TakeBeeps();
+      driver.Press(Shift(Key::Down));
+      EXPECT_EQ(Status(), "The data on the clipboard is invalid.");
+      EXPECT_EQ(driver.TakeBeeps(), 1);
+      EXPECT_EQ(Snapshot(Memo()), before);
+      EXPECT_EQ(Memo().IsModified(), modified);
+      EXPECT_EQ(Memo().Journal().CanUndo(), couldUndo);
+      EXPECT_EQ(Memo().Journal().CanRedo(), couldRedo);
+      EXPECT_TRUE(MirrorsItsModel(MemoView()));
+    }
+  };
+  const std::string original = Snapshot(Memo());
+  refuseEach();
+  EXPECT_FALSE(Memo().IsModified());
+
+  // Now with a change to undo and another to redo.
+  Select("header", "date?");
+  driver.Press(Ctrl('C'));
+  driver.Press(Shift(Key::Down));
+  const std::string changed = Snapshot(Memo());
+  driver.Press(Shift(Key::Down));
+  const std::string redone = Snapshot(Memo());
+  driver.Press(Ctrl('Z'));
+  ASSERT_EQ(Snapshot(Memo()), changed);
+  ASSERT_NE(changed, original);
+  ASSERT_TRUE(Memo().Journal().CanRedo());
+  refuseEach();
+  EXPECT_TRUE(Memo().IsModified());
+  driver.Press(Ctrl('R'));
+  EXPECT_EQ(Snapshot(Memo()), redone);
+  driver.Press(Ctrl('Z'));
+  driver.Press(Ctrl('Z'));
+  EXPECT_EQ(Snapshot(Memo()), original);
+  EXPECT_FALSE(Memo().Journal().CanUndo());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "dialogs/attributes/attribute_dlg.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/subtree_clipboard.h"
 #include "att_list_test.h"
 #include "model/foundation/format.h"
 #include "resources/dialogs/common.h"
@@ -13,6 +15,39 @@ namespace {
 using namespace attribute_item;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Every declared value, with a value that it takes, one that it refuses, and what OK says then.
+struct TypeCase {
+  int radio;
+  DeclaredValue type;
+  bool listValued;
+  std::string good, bad, refusal;
+};
+std::vector<TypeCase> TypeCases() {
+  using enum DeclaredValue;
+  return {
+      {kCData, CData, false, "any téxt ", "", ""},
+      {kSgmlName, Name, false, "A1.b-c%", "1a", "Invalid value name."},
+      {kSgmlNames, Names, true, "a", "-a", "Invalid value."},
+      {kNameToken, NameToken, false, "%.%", "a_b", "Invalid name token."},
+      {kNameTokens, NameTokens, true, "-", "a b", "Invalid name token."},
+      {kNumber, Number, false, "0123", "", "Invalid number."},
+      {kNumbers, Numbers, true, "0", "1a", "Invalid number."},
+      {kNumberToken, NumberToken, false, "9.-%", "a1", "Invalid number token."},
+      {kNumberTokens, NumberTokens, true, "1a", "-1", "Invalid number token."},
+      {kEntity, Entity, false, "e", "é", "Invalid value name."},
+      {kEntities, Entities, true, "e", "e ", "Invalid value."},
+      {kId, Id, false, "i", "", "Invalid value name."},
+      {kIdRef, IdRef, false, "i", "%i", "Invalid value name."},
+      {kIdRefs, IdRefs, true, "i", "1", "Invalid value."},
+      {kNotation, Notation, false, "gif", "png", "Invalid value."},
+      {kNameGroup, NameGroup, false, "1st", "2nd", "Invalid value."},
+  };
+}
+const std::vector<std::pair<int, AttributeDefault>> kDefaultKinds = {
+    {kValue, AttributeDefault::Value},       {kFixed, AttributeDefault::Fixed},
+    {kRequired, AttributeDefault::Required}, {kImplied, AttributeDefault::Implied},
+    {kCurrent, AttributeDefault::Current},   {kConRef, AttributeDefault::ConRef}};
 
 class AttributeDlgTest : public AttListTest {
  protected:
@@ -68,39 +103,10 @@ TEST_F(AttributeDlgTest, SecurityKeepsItsValuesAndSummaryThroughRefusals) {
 
 TEST_F(AttributeDlgTest, EveryDeclaredValueChecksItsDefaultUnderEveryKindOfDefault) {
   using enum DeclaredValue;
-  struct Case {
-    int radio;
-    DeclaredValue type;
-    bool listValued;
-    std::string good, bad, refusal;
-  };
-  const std::vector<Case> cases = {
-      {kCData, CData, false, "any téxt ", "", ""},
-      {kSgmlName, Name, false, "A1.b-c%", "1a", "Invalid value name."},
-      {kSgmlNames, Names, true, "a", "-a", "Invalid value."},
-      {kNameToken, NameToken, false, "%.%", "a_b", "Invalid name token."},
-      {kNameTokens, NameTokens, true, "-", "a b", "Invalid name token."},
-      {kNumber, Number, false, "0123", "", "Invalid number."},
-      {kNumbers, Numbers, true, "0", "1a", "Invalid number."},
-      {kNumberToken, NumberToken, false, "9.-%", "a1", "Invalid number token."},
-      {kNumberTokens, NumberTokens, true, "1a", "-1", "Invalid number token."},
-      {kEntity, Entity, false, "e", "é", "Invalid value name."},
-      {kEntities, Entities, true, "e", "e ", "Invalid value."},
-      {kId, Id, false, "i", "", "Invalid value name."},
-      {kIdRef, IdRef, false, "i", "%i", "Invalid value name."},
-      {kIdRefs, IdRefs, true, "i", "1", "Invalid value."},
-      {kNotation, Notation, false, "gif", "png", "Invalid value."},
-      {kNameGroup, NameGroup, false, "1st", "2nd", "Invalid value."},
-  };
-  const std::vector<std::pair<int, AttributeDefault>> kinds = {
-      {kValue, AttributeDefault::Value},       {kFixed, AttributeDefault::Fixed},
-      {kRequired, AttributeDefault::Required}, {kImplied, AttributeDefault::Implied},
-      {kCurrent, AttributeDefault::Current},   {kConRef, AttributeDefault::ConRef}};
-
-  for (const Case& c : cases) {
+  for (const TypeCase& c : TypeCases()) {
     const String name = Format("a%d", c.radio);
     const bool hasAllowables = c.radio >= kNotation;
-    for (const auto& entry : kinds) {
+    for (const auto& entry : kDefaultKinds) {
       const int kindRadio = entry.first;
       const bool hasValue = kindRadio <= kFixed;
       SCOPED_TRACE(Format("radios %d and %d", c.radio, kindRadio));
@@ -133,6 +139,48 @@ TEST_F(AttributeDlgTest, EveryDeclaredValueChecksItsDefaultUnderEveryKindOfDefau
       EXPECT_EQ(stored->DefaultType(), entry.second);
       EXPECT_EQ(stored->DefaultValues(), hasValue ? StringList{c.good} : StringList());
       EXPECT_EQ(stored->AllowableValues(), hasAllowables ? StringList{c.good} : StringList());
+    }
+  }
+}
+
+// A copy of the list pastes again under the model's case setting, for the clipboard must take
+// whatever the dialog takes.
+TEST_F(AttributeDlgTest, WhatTheDialogTakesPastesAgain) {
+  SubtreeClipboard clipboard;
+  for (const TypeCase& c : TypeCases()) {
+    const String name = Format("a%d", c.radio);
+    for (const auto& [kindRadio, kind] : kDefaultKinds) {
+      SCOPED_TRACE(Format("radios %d and %d", c.radio, kindRadio));
+      Edit(name, [&](DialogDriver& dialog) {
+        dialog.Click(c.radio);
+        dialog.Click(kindRadio);
+        // A value that is listed already stays as it is.
+        if (dialog.IsEnabled(kAllowableEntry)) Add(dialog, kAddAllowable, c.good);
+        if (dialog.IsEnabled(kDefaults)) {
+          Add(dialog, kAddDefault, c.good);
+        } else if (dialog.IsEnabled(kDefaultEntry)) {
+          dialog.SetText(kDefaultEntry, c.good);
+        }
+        dialog.Ok();
+        EXPECT_FALSE(dialog.IsOpen()) << Status();
+      });
+      const Attribute* made = ListOf("para")->FindAttribute(name, true);
+      ASSERT_NE(made, nullptr);
+      ASSERT_EQ(made->DefaultType(), kind);
+
+      std::vector<std::uint8_t> block;
+      ASSERT_TRUE(SubtreeClipboard::Write(*MirrorModelSubtree(Memo().FindDefinition("para")),
+                                          nullptr, block)
+                      .copied);
+      const PastedSubtree pasted = clipboard.Read(block, nullptr, Memo().IsCaseSensitive());
+      ASSERT_TRUE(pasted.tree);
+      const AttList* list = pasted.tree->ModelNode()->Target()->AttList();
+      const Attribute* copy = list ? list->FindAttribute(name, true) : nullptr;
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(copy->DeclaredType(), c.type);
+      EXPECT_EQ(copy->DefaultType(), kind);
+      EXPECT_EQ(copy->AllowableValues(), made->AllowableValues());
+      EXPECT_EQ(copy->DefaultValues(), made->DefaultValues());
     }
   }
 }
