@@ -92,6 +92,21 @@ TEST_F(FlowTest, GoingBackOffersTheChosenPathAsItWasTyped) {
   EXPECT_THAT(commands, ElementsAre());
 }
 
+TEST_F(FlowTest, ATypedMarkOfDirectionIsRefusedAndAJoinerInsideANameInstalls) {
+  const std::string joined = home.Path("mi\u200Cxa/VARNOLT");
+  Expect({{Welcome}});
+  Expect({{.page = Destination, .meanwhile = [&] {
+             const platform::DialogDriver page(driver.TopDialog());
+             page.SetText(kPath, home.Path("VAR\u202ETLON"));
+             Expect({{InvalidPath}});
+             page.Ok();
+             page.SetText(kPath, joined);
+             Expect({{AskToCreate}});
+           }}});
+  Expect({{Confirm, kOk, joined}, {Group, kCancel}, {RunNow}});
+  EXPECT_EQ(RunSetup(), joined + "/vtdemo.exe");
+}
+
 TEST_F(FlowTest, ExitOrClosingTheFrameWhileCopyingEndsSetup) {
   const std::vector<std::function<void()>> waysOut = {
       [&] { platform::DialogDriver(driver.FindDialog(Copying)).Click(kExit); },

@@ -46,18 +46,32 @@ TEST_F(PathsTest, QualifiesWhatTheFileSystemAllows) {
   for (const auto& [path, full] : cases) EXPECT_EQ(QualifyPath(path), full) << path;
 }
 
-TEST_F(PathsTest, TakesNoInvisibleCharacterAtEitherEndNorALineBreakAnywhere) {
+TEST_F(PathsTest, TakesNoInvisibleCharacterAtEitherEndNorALineBreakOrADisguiseAnywhere) {
   // Each of these may stand inside a name, but shows as nothing at its start or end.
+  // clang-format off
   const char* const blanks[] = {
-      "\u00A0", "\u1680", "\u2002", "\u200A", "\u202F",     "\u205F",    "\u3000",  // spaces
-      "\u00AD", "\u061C", "\u200B", "\u200C", "\u200D",     "\u200E",    "\u202E",  // format
-      "\u2060", "\u2066", "\u2069", "\uFEFF", "\U000E0001", "\U000E007F"};
-  for (const std::string blank : blanks) {
-    for (const std::string& name : {blank + "x", "x" + blank, blank}) {
+      "\u00A0", "\u1680", "\u2002", "\u200A", "\u202F", "\u205F", "\u3000",  // spaces
+      "\u00AD", "\u200C", "\u200D", "\U000E0001", "\U000E007F",            // format
+      "\u034F", "\u115F", "\u1160", "\u17B5", "\u180B", "\u180F", "\u3164",  // ignorable
+      "\uFE00", "\uFE0F", "\uFFA0", "\uFFF0", "\U000E0000", "\U000E0FFF"};
+  // clang-format on
+  // These reorder the text or stand unseen inside a word, so are taken nowhere.
+  const char* const disguises[] = {"\u061C", "\u200B", "\u200E", "\u200F", "\u202A", "\u202E",
+                                   "\u2060", "\u2064", "\u2066", "\u2069", "\uFEFF"};
+  const auto atTheEnds = [](const std::string& character) {
+    for (const std::string& name : {character + "x", "x" + character, character}) {
       EXPECT_EQ(QualifyPath("dest/" + name), std::nullopt) << name;
       EXPECT_EQ(QualifyPath(name + "/dest"), std::nullopt) << name;
     }
+  };
+  for (const std::string blank : blanks) {
+    atTheEnds(blank);
     EXPECT_EQ(QualifyPath("dest/a" + blank + "b"), home.Path("dest/a" + blank + "b")) << blank;
+  }
+  for (const std::string disguise : disguises) {
+    atTheEnds(disguise);
+    EXPECT_EQ(QualifyPath("dest/a" + disguise + "b"), std::nullopt) << disguise;
+    EXPECT_EQ(QualifyPath("a" + disguise + "b/dest"), std::nullopt) << disguise;
   }
 
   const std::pair<std::string, bool> names[] = {

@@ -67,11 +67,12 @@ std::vector<std::string> MissingDirectories(std::string_view path) {
   return missing;
 }
 
-// A blank at either end of a name would not show, a control character breaks it up, and bytes
-// that are no UTF-8 show as something else.
+// A blank at either end of a name would not show, a control character breaks it up, a disguise
+// makes it look like another, and bytes that are no UTF-8 show as something else.
 bool CanBeSeen(std::string_view name) {
   const std::optional<std::u32string> characters = DecodeUtf8(name);
-  if (!characters || std::ranges::any_of(*characters, IsControl)) return false;
+  const auto hides = [](char32_t c) { return IsControl(c) || IsDisguise(c); };
+  if (!characters || std::ranges::any_of(*characters, hides)) return false;
   return characters->empty() || (!IsBlank(characters->front()) && !IsBlank(characters->back()));
 }
 

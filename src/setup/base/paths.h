@@ -7,8 +7,9 @@
 
 // A path is an optional prefix, then components with one separator between each two. The prefix is
 // a separator, or a drive letter with its colon and perhaps a separator. A component is any name
-// that the file system allows and the user can see whole: valid UTF-8 without control characters or
-// line breaks, and without a blank or an invisible character at its start or end.
+// that the file system allows and the user can see whole: valid UTF-8 without control characters,
+// line breaks or marks that hide or reorder text, and without a blank or an invisible character at
+// its start or end.
 
 namespace vtdsetup {
 
