@@ -49,9 +49,11 @@ TEST(Main, TheIntroductionsPagesShareOnePlaceOverTheMiddleOfTheFrame) {
     places.push_back(platform::GetOuterRect(dialog.GetWindow()));
     if (places.size() == 1) {
       EXPECT_EQ(places[0].Center(), platform::GetOuterRect(platform::TaskWindow()).Center());
-      EXPECT_LT(platform::GetOuterRect(driver.Splash()).bottom, places[0].top);
     }
-    driver.AdvanceTime(5000);  // the others open once the splash has gone
+    if (places.size() <= 3) {  // the introduction, while the splash shows
+      EXPECT_TRUE(driver.Splash());
+      EXPECT_LT(platform::GetOuterRect(driver.Splash()).bottom, places.back().top);
+    }
     dialog.Click(places.size() == 3 ? kCancelButton : kOkButton);
   });
   driver.OnRunning([&] { driver.PickMenu(Command::Exit); });

@@ -398,10 +398,12 @@ TEST_F(WindowTest, ADialogGoesBelowATallSplashOrInFrontOfIt) {
   struct Case {
     std::string note;
     bool fitsBelow;
+    bool putOnTheSplash;  // by the program, before it shows, as a page where the one before stood
   };
-  for (const Case& c :
-       {Case{"Short", true}, Case{"Tall" + std::string(50, '\n') + "note", false}}) {
-    SCOPED_TRACE(c.note);
+  for (const Case& c : {Case{"Short", true, false}, Case{"Short", true, true},
+                        Case{"Tall" + std::string(50, '\n') + "note", false, false},
+                        Case{"Tall" + std::string(50, '\n') + "note", false, true}}) {
+    SCOPED_TRACE(c.note + (c.putOnTheSplash ? ", put on the splash" : ""));
     const Window splash = CreateSplash(kTallSplash);
     driver.OnDialog([&](DialogDriver& dialog) {
       const Rect place = GetOuterRect(dialog.GetWindow());
@@ -414,7 +416,17 @@ TEST_F(WindowTest, ADialogGoesBelowATallSplashOrInFrontOfIt) {
       EXPECT_TRUE(IsVisible(dialog.GetWindow()));
       dialog.Ok();
     });
-    Note(c.note);
+    using namespace templates;
+    const DialogTemplate note = Dialog(1, "Note", Column(Paragraph(c.note), Buttons(Ok())));
+    CreateDialog(note, Modality::Modal, [&](Window self, const Event& event) {
+      if (event.type == EventType::Create && c.putOnTheSplash) {
+        const Size size = GetClientRect(self).GetSize();
+        const Point middle = GetOuterRect(splash).Center();
+        MoveWindow(self, Rect::At(middle - Point{size.width / 2, size.height / 2}, size));
+      }
+      if (event.type == EventType::Control || event.type == EventType::Close) CloseWindow(self);
+      return 0L;
+    });
   }
 }
 

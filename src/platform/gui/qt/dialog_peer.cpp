@@ -36,6 +36,12 @@ Window NewestOf(WindowType type) {
   return newest;
 }
 
+// Of the owner's screen, where the dialog opens.
+QRect AvailableScreen(const QWidget& dialog) {
+  const QWidget* owner = dialog.parentWidget();
+  return (owner ? owner : &dialog)->screen()->availableGeometry();
+}
+
 Window OwnerFor(Modality modality) {
   const Window modal = modality == Modality::Modal ? TopModalDialog() : Window{};
   return modal ? modal : TaskWindow();
@@ -151,6 +157,7 @@ void DialogPeer::Show(bool show) {
   if (!show || bar_ || Widget()->isVisible()) return Peer::Show(show);
   if (Widget()->layout()) Widget()->layout()->activate();
   if (!std::exchange(placed_, true)) Place();
+  StandClearOfSplash();
   if (!focusedControl) FocusFirstControl();
   if (IsClosing()) return;
   Widget()->show();
@@ -162,18 +169,25 @@ void DialogPeer::Move(const Rect& client) {
   Peer::Move(client);
 }
 
-// Over the middle of its owner and on the screen, clear of the splash where there is room.
+// Over the middle of its owner and on the screen.
 void DialogPeer::Place() {
   const QWidget* owner = Widget()->parentWidget();
-  const QRect screen = (owner ? owner : Widget())->screen()->availableGeometry();
+  const QRect screen = AvailableScreen(*Widget());
   QRect place = Widget()->rect();
   place.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : screen.center());
   place.moveRight(std::min(place.right(), screen.right()));
   place.moveBottom(std::min(place.bottom(), screen.bottom() - kFootAllowance));
   place.moveLeft(std::max(place.left(), screen.left()));
   place.moveTop(std::max(place.top(), screen.top() + kCaptionAllowance));
-  const QRect framed = MakeRoomForDialog(*Widget(), place.adjusted(0, -kCaptionAllowance, 0, 0),
-                                         screen.adjusted(0, 0, 0, -kFootAllowance));
+  Widget()->setGeometry(place);
+}
+
+// Wherever it stands: the program may have put it itself, as where the dialog before it stood.
+void DialogPeer::StandClearOfSplash() {
+  const QRect screen = AvailableScreen(*Widget());
+  const QRect framed =
+      MakeRoomForDialog(*Widget(), Widget()->geometry().adjusted(0, -kCaptionAllowance, 0, 0),
+                        screen.adjusted(0, 0, 0, -kFootAllowance));
   Widget()->setGeometry(framed.adjusted(0, kCaptionAllowance, 0, 0));
 }
 

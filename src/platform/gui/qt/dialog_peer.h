@@ -25,6 +25,7 @@ class DialogPeer : public Peer {
 
  private:
   void Place();
+  void StandClearOfSplash();
   void FocusFirstControl();
 
   int templateId_;
