@@ -116,10 +116,13 @@ TEST_F(SubtreeClipboardTest, RefusesADamagedBlock) {
   }
 }
 
+// A message of the text or the counted form, with its characters as given.
 StreamWords Named(StreamCode code, std::u16string_view name) {
+  const bool counted = FormOf(code) == OperandForm::Counted;
   StreamWords words{StreamWord(code)};
+  if (counted) words.push_back(StreamWord(name.size()));
   words.insert(words.end(), name.begin(), name.end());
-  words.push_back(0);
+  if (!counted) words.push_back(0);
   return words;
 }
 
@@ -269,6 +272,85 @@ StreamWords AttributeOf(std::string_view name, std::initializer_list<StreamPiece
   return Words({{BeginAttribute, name}, Words(parts), EndAttribute});
 }
 
+// The block of an attribute whose CDATA default holds the characters.
+Bytes DefaultBlock(std::u16string_view value) {
+  return ListBlock(
+      {AttributeOf("at", {DeclaredCdata, Named(DefaultValue, value), {DefaultValueCount, 1}})});
+}
+
+// The program writes each byte of UTF-8 as a word, widened with its sign.
+TEST_F(SubtreeClipboardTest, RefusesTextInAFormThatTheProgramNeverWrites) {
+  using Text = std::u16string_view;
+  const StreamPiece a{Reference, "a"};
+  const auto described = [&](StreamPiece part) {
+    return BlockOf(
+        Words({a}),
+        Words(
+            {BeginDefinition, ContentFollows, Pcdata, part, {DefinitionName, "a"}, EndDefinition}));
+  };
+  const struct {
+    const char* place;
+    std::function<Bytes(Text)> block;
+  } places[] = {
+      {"a title", [&](Text t) { return described(Named(Title, t)); }},
+      {"a line of a description",
+       [&](Text t) {
+         return described(Words({BeginLine, Named(LineText, t), EndLine}));
+       }},
+      {"a CDATA default", DefaultBlock},
+      {"an attribute's title",
+       [](Text t) {
+         return ListBlock({AttributeOf("at", {DeclaredCdata, DefaultImplied, Named(Title, t)})});
+       }},
+      {"a data type's identifier",
+       [&](Text t) {
+         return BlockOf(Words({a}), Words({{BeginDataType, "t"},
+                                           Named(DataTypePublicId, t),
+                                           Named(DataTypeSystemId, t),
+                                           EndDataType}));
+       }},
+      {"a substitution's value",
+       [&](Text t) {
+         return BlockOf(Words({a}),
+                        Words({{BeginGeneralEntity, "e"}, Named(LocalText, t), EndEntity}));
+       }},
+      {"a data attribute's value",
+       [&](Text t) {
+         return BlockOf(Words({a}), Words({{BeginGeneralEntity, "e"},
+                                           {EntitySystemId, "e.png"},
+                                           ExternalNdata,
+                                           {EntityDataType, "png"},
+                                           {DataAttribute, "n"},
+                                           Named(DataAttributeValue, t),
+                                           {DataAttributeValueCount, 1},
+                                           {DataAttributeCount, 1},
+                                           EndEntity}));
+       }},
+  };
+  const std::u16string copied = String("caf\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x98\x80").CopyToWide();
+  const std::u16string faults[] = {
+      u"caf\xE9",                           // a lone high word
+      String("caf\xE9").CopyToWide(),       // a lone byte of 0x80 or more
+      String("caf\xC3").CopyToWide(),       // a sequence cut short
+      String("\xC1\xA9").CopyToWide(),      // an overlong form
+      String("\xED\xA0\x80").CopyToWide(),  // a surrogate
+      u"\xC3\xA9",                          // bytes of UTF-8 widened without their sign
+      u"caf\x20AC",                         // a word above 0xFF that is no widened byte
+  };
+  for (const auto& [place, block] : places) {
+    SCOPED_TRACE(place);
+    Put(block(copied));
+    ASSERT_TRUE(clipboard.Paste(nullptr, /*caseSensitive=*/true).tree);
+    for (const std::u16string& fault : faults) {
+      SCOPED_TRACE(&fault - faults);
+      Put(block(fault));
+      const PastedSubtree pasted = clipboard.Paste(nullptr, /*caseSensitive=*/true);
+      EXPECT_EQ(pasted.tree, nullptr);
+      EXPECT_EQ(pasted.error, StringId::ClipboardDataInvalid);
+    }
+  }
+}
+
 TEST_F(SubtreeClipboardTest, RefusesAttributesThatTheAttributeDialogWouldRefuse) {
   const StreamWords value = Words({{DefaultValue, "v"}, {DefaultValueCount, 1}});
   // clang-format off
@@ -316,7 +398,7 @@ TEST_F(SubtreeClipboardTest, RefusesAttributesThatTheAttributeDialogWouldRefuse)
   };
   const StreamWords fits[] = {
       Words({DeclaredCdata, {DefaultValue, ""}, {DefaultValueCount, 1}}),
-      Words({DeclaredCdata, {DefaultValue, "any t\xE9xt "}, {DefaultValueCount, 1}, DefaultFixed}),
+      Words({DeclaredCdata, {DefaultValue, "any téxt "}, {DefaultValueCount, 1}, DefaultFixed}),
       Words({{NameMember, "1st"}, {NameMember, "2nd"}, {NameGroup, 2}, {DefaultValue, "2nd"},
              {DefaultValueCount, 1}}),
       Words({{NotationMember, "gif"}, {NotationGroup, 1}, {DefaultValue, "gif"},
@@ -438,6 +520,8 @@ TEST_F(AppTest, APasteOfWhatNoDialogTakesLeavesTheModelAsItWas) {
       // The sample tells no cases apart.
       ListBlock({AttributeOf("Id", {DeclaredId, DefaultImplied}),
                  AttributeOf("id", {DeclaredCdata, DefaultImplied})}),
+      DefaultBlock(u"caf\xE9"),
+      BlockOf(Words({{Reference, "a"}}), DefinitionWords("a", {Named(Title, u"caf\xFFC3")})),
   };
   // Each paste keeps the model, its modified flag and both stacks of its journal as they are.
   const auto refuseEach = [&] {

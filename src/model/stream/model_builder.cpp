@@ -6,6 +6,7 @@
 
 #include "model/foundation/valid_name.h"
 #include "model/model.h"
+#include "model/stream/word_format.h"
 
 namespace varnolt {
 namespace {
@@ -67,9 +68,12 @@ ModelBuilder::ModelBuilder(Model& model, BuilderOptions options)
 bool ModelBuilder::PutMessage(Message& message) {
   bool accepted = true;
   if (!skippedInsertion_ || IsHeededWhileSkipping(message.Code())) {
-    const String text = String::StringFromWide(message.Text());
-    if (OpenDefinition* definition = CurrentDefinition()) definition->size += 1 + text.Length();
-    accepted = !HoldsZero(text) && IsAllowedName(message, text) && Take(message, text);
+    // No model may hold text that is no UTF-8, and the program writes none.
+    const std::optional<String> text = ReadText(message.Text());
+    if (OpenDefinition* definition = CurrentDefinition(); definition && text) {
+      definition->size += 1 + text->Length();
+    }
+    accepted = text && !HoldsZero(*text) && IsAllowedName(message, *text) && Take(message, *text);
   }
   message.Set(Done);
   return accepted;

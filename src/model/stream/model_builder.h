@@ -41,8 +41,9 @@ struct BuilderOptions {
 // anywhere. A message that is out of place is refused, and so is the end of a stream that leaves
 // something unfinished; the model is sound whatever happens. Unknown codes are ignored.
 //
-// Each name must pass the rule by which the dialogs take that kind of name, and each attribute the
-// rules of the Attribute dialog; what does not is refused.
+// Each text must be UTF-8 as the program writes it, each name must pass the rule by which the
+// dialogs take that kind of name, and each attribute the rules of the Attribute dialog; what does
+// not is refused.
 class ModelBuilder : public MessageSink {
  public:
   // Longer than any name that the program makes. Find/Replace gives elements names of up to 80

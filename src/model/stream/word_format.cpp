@@ -34,6 +34,14 @@ std::size_t ReadMessage(std::span<const StreamWord> words, Message& message) {
   return 0;
 }
 
+std::optional<String> ReadText(std::u16string_view characters) {
+  const auto isByte = [](char16_t c) { return c < 0x80 || c >= 0xFF80; };
+  if (!std::ranges::all_of(characters, isByte)) return std::nullopt;
+  String text = String::StringFromWide(characters);
+  if (!IsUtf8(text)) return std::nullopt;
+  return text;
+}
+
 void WordWriter::Put(StreamCode code) { words_.push_back(static_cast<StreamWord>(code)); }
 
 void WordWriter::Put(StreamCode code, std::size_t value) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "model/foundation/string.h"
 #include "model/stream/message.h"
 
 namespace varnolt {
@@ -10,6 +12,10 @@ namespace varnolt {
 // Turns the stored message at the front of `words` into `message`, whose characters then point
 // into them. Returns the number of words that it takes, or 0 when they hold no whole message.
 std::size_t ReadMessage(std::span<const StreamWord> words, Message& message);
+
+// The text of a message in the form that the writer gives it: UTF-8, each byte widened with its
+// sign. Nothing for characters in any other form.
+std::optional<String> ReadText(std::u16string_view characters);
 
 // Writes messages in their stored form. A text or count that the form cannot hold is left out and
 // makes the writer fail.

@@ -185,6 +185,42 @@ TEST_F(AttributeDlgTest, WhatTheDialogTakesPastesAgain) {
   }
 }
 
+// Text beyond ASCII comes through a copy and a paste into another model as it was, and OK keeps it.
+TEST_F(AttributeDlgTest, PastedTextShowsAndStaysAsItWasCopied) {
+  const std::string value = "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80";
+  const std::string title =
+      "Gr\xC3\xB6\xC3\x9F"
+      "e";
+  Edit("lang", [&](DialogDriver& dialog) {
+    dialog.Click(kValue);
+    dialog.SetText(kTitle, title);
+    dialog.SetText(kDefaultEntry, value);
+    dialog.Ok();
+  });
+  Select("para");
+  driver.Press(Ctrl('C'));
+  ASSERT_EQ(Status(), "Copied onto the clipboard");
+
+  Model& other = Open(ModelOf({{"doc", "(x)"}})).Model();
+  Pick("doc", "x");
+  driver.Press(Shift(Key::Down));
+  const ElementNode* para = other.FindDefinition("para");
+  AttList* list = para ? para->AttList() : nullptr;
+  ASSERT_NE(list, nullptr) << Status();
+  driver.OnDialog([&](DialogDriver& dialog) {
+    EXPECT_EQ(dialog.Text(kTitle), title);
+    EXPECT_EQ(dialog.Text(kDefaultEntry), value);
+    dialog.Ok();
+    EXPECT_FALSE(dialog.IsOpen()) << Status();
+  });
+  String name = "lang";
+  RunDialog<AttributeDlg>(other, *list, name);
+  const Attribute* kept = list->FindAttribute("lang", true);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->Title(), title);
+  EXPECT_THAT(kept->DefaultValues(), ElementsAre(value));
+}
+
 TEST_F(AttributeDlgTest, ValuesEnteredForOneTypeAreCheckedAgainForAnother) {
   Edit("size", [&](DialogDriver& dialog) {
     EXPECT_TRUE(dialog.IsChecked(kCData) && dialog.IsChecked(kImplied));

@@ -2,6 +2,7 @@
 
 #include "model/stream/message_player.h"
 #include "model/stream/message_recorder.h"
+#include "model/stream/word_format.h"
 #include "support/model/streams.h"
 
 namespace varnolt {
@@ -78,6 +79,35 @@ TEST(StoredStreamTest, RecorderRefusesWhatAWordCannotHold) {
   EXPECT_TRUE(recorder.PutMessage(filling));
   EXPECT_FALSE(recorder.PutMessage(oneMore));
   EXPECT_EQ(recorder.WordCount(), kMaxWordValue);
+}
+
+// The writer widens each byte of UTF-8 with its sign, and writes nothing else.
+TEST(StoredStreamTest, TextIsReadOnlyInTheFormThatTheWriterGivesIt) {
+  const auto written = [](std::string_view bytes) { return String(bytes).CopyToWide(); };
+  for (const std::string_view text :
+       {"", "a\x7F", "caf\xC3\xA9", "\xE2\x82\xAC", "\xF4\x8F\xBF\xBF"}) {
+    EXPECT_EQ(ReadText(written(text)), String(text)) << text;
+  }
+  const std::pair<const char*, std::u16string> faults[] = {
+      {"a lone high word", u"caf\u00E9"},
+      {"a lone byte", written("caf\xE9")},
+      {"a stray continuation", written("\x80")},
+      {"a sequence cut short at the end", written("caf\xC3")},
+      {"a sequence cut short by a letter", written("\xE2\x82"
+                                                   "a")},
+      {"an overlong form", written("\xC1\xA9")},
+      {"an overlong form of three bytes", written("\xE0\x81\xA9")},
+      {"a surrogate", written("\xED\xA0\x80")},
+      {"beyond U+10FFFF", written("\xF4\x90\x80\x80")},
+      {"a lead of five bytes", written("\xF8\x88\x80\x80\x80")},
+      {"bytes of UTF-8 widened without their sign", u"\u00C3\u00A9"},
+      {"a character above 0xFF", u"\u20AC"},
+      {"a word that narrows to a letter", u"\u0141"},
+      {"a word just below a widened byte", u"\uFF7F"},
+  };
+  for (const auto& [fault, characters] : faults) {
+    EXPECT_EQ(ReadText(characters), std::nullopt) << fault;
+  }
 }
 
 TEST(StoredStreamTest, OnlyAPullMovesThePlayer) {
