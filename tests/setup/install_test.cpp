@@ -32,6 +32,12 @@ void LimitFileSize(std::optional<rlim_t> bytes) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+std::string InodeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return std::to_string(status.st_ino);
+}
+
 void Write(const std::string& path, const std::string& contents) {
   ASSERT_TRUE(platform::WriteFile(path, contents));
 }
@@ -404,7 +410,6 @@ TEST_F(InstallTest, NoDraftOfAKilledCopyOutlastsTheNextRun) {
   EXPECT_THAT(NamesIn("dest/sub"), ElementsAre("file"));
 
   varnolt::DraftWriter(home.Path("dest/sub/file")).Kill();
-  varnolt::DraftWriter(home.Path("dest/sub/other")).Kill();
   EXPECT_EQ(Uninstall(script), Result::Ok);
   EXPECT_THAT(NamesIn("dest"), ElementsAre());
 
@@ -413,6 +418,40 @@ TEST_F(InstallTest, NoDraftOfAKilledCopyOutlastsTheNextRun) {
   varnolt::DraftWriter(home.Path("dest/log/notes")).Kill();
   EXPECT_EQ(Uninstall("APPEND log\\notes in 0 1"), Result::Ok);
   EXPECT_THAT(NamesIn("dest/log"), ElementsAre("notes"));
+}
+
+TEST_F(InstallTest, TheUsersOwnFilesNamedLikeDraftsStay) {
+  const std::string script = R"(MAKEDIR sub 0 1
+                                COPY sub\file in 0 1
+                                COPY $SYSDIR;\WIN.INI in 0 1)";
+  // Kept by hand, or left by a writer of a file that the script does not name.
+  std::vector<std::string> theirs;
+  for (const auto& [folder, target] :
+       {std::pair(home.Path("dest/sub"), "file"), {platform::SystemFolder(), "WIN.INI"}}) {
+    const std::string draft = folder + "/." + target + ".vtd-draft-";
+    theirs.push_back(home.Write(folder + "/.draft-123", "mine"));
+    theirs.push_back(home.Write(folder + "/.draft-5-6", "mine"));
+    home.MakeReadOnly(theirs.back());
+    theirs.push_back(home.Write(draft + "1", "mine"));
+    theirs.push_back(draft + InodeOf(home.Write(draft + "x", "mine")));
+    ASSERT_EQ(rename((draft + "x").c_str(), theirs.back().c_str()), 0);
+    home.MakeReadOnly(theirs.back());
+    const std::vector<std::string> before = NamesIn(folder);
+    varnolt::DraftWriter(folder + "/notes").Kill();
+    ASSERT_EQ(NamesIn(folder).size(), before.size() + 1);
+  }
+  const auto allTheirsStay = [&] {
+    for (const std::string& path : theirs) EXPECT_EQ(home.Read(path), "mine") << path;
+    return NamesIn("dest/sub").size() == 5 && NamesIn(platform::SystemFolder()).size() == 5;
+  };
+
+  EXPECT_EQ(Install(script), Result::Ok);
+  EXPECT_EQ(Uninstall(script), Result::Ok);
+  EXPECT_TRUE(allTheirsStay());
+  EXPECT_EQ(Install(script), Result::Ok);
+  EXPECT_EQ(home.Read("dest/sub/file"), "new");
+  EXPECT_EQ(Uninstall(script), Result::Ok);
+  EXPECT_TRUE(allTheirsStay());
 }
 
 TEST_F(InstallTest, AFailedCopyIntoTheSystemFolderLeavesNoFolderForIt) {

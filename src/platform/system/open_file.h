@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -48,8 +50,9 @@ class File {
   int descriptor_;
 };
 
-// The next contents of a file, gathered beside it. Until Commit succeeds the file stays as it is,
-// and whatever was written goes with the object.
+// The next contents of a file, gathered beside it, with no name of their own until they are
+// complete where the file system allows that. Until Commit succeeds the file stays as it is, and
+// whatever was written goes with the object.
 class PendingFile {
  public:
   struct Attributes {
@@ -61,9 +64,9 @@ class PendingFile {
   static std::optional<PendingFile> Replacing(std::string_view path);
   // Starts with the present contents and owner, so the file must exist and be no link.
   static std::optional<PendingFile> Extending(std::string_view path);
-  // Removes the drafts in the folder that a program left when it was stopped before it could
-  // commit or drop them. Those still being written stay.
-  static void RemoveAbandoned(std::string_view folder);
+  // Removes the drafts of the file that a program left when it was stopped before it could commit
+  // or drop them. Those still being written stay, and so does every other file in the folder.
+  static void RemoveAbandoned(std::string_view path);
 
   PendingFile(PendingFile&& other) noexcept;
   PendingFile& operator=(PendingFile&& other) noexcept;
@@ -76,10 +79,16 @@ class PendingFile {
 
  private:
   PendingFile(File file, std::string draftPath, std::string_view path);
+  static std::optional<PendingFile> StartDraft(std::string_view path);
+  static std::optional<PendingFile> StartNamedDraft(std::string_view path);
+  static void RemoveIfAbandoned(const std::string& draftPath, std::uint64_t number);
+  bool GiveDraftName();
   bool HoldsProgram() const;
-  void SetAttributes(const Attributes& attributes);
+  mode_t FinalMode(const Attributes& attributes) const;
+  void SetDate(const Attributes& attributes);
 
   File file_;
+  // Empty while the draft has no name.
   std::string draftPath_;
   std::string path_;
   bool extends_ = false;

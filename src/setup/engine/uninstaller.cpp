@@ -19,10 +19,10 @@ Result Uninstaller::Run() {
       total += entry->weight;
     }
   }
-  // An appended file stays, but not a draft that a stopped run left beside it.
+  // An appended file stays, but not a draft of it that a stopped run left.
   for (const FileEntry& entry : Script().Entries()) {
     if (entry.enabled && entry.kind == EntryKind::Append) {
-      RemoveAbandonedDraftsBeside(Expanded(entry));
+      RemoveAbandonedDraftsOf(Expanded(entry));
     }
   }
   StartBar(total);
@@ -37,12 +37,10 @@ Result Uninstaller::RemoveEntry(const FileEntry& entry) {
   const Place place = DestinationOf(entry);
   Announce(place, variable::kDestFile, control::kDestinationFile);
   if (place.allowed && entry.kind == EntryKind::Copy) {
-    RemoveAbandonedDraftsBeside(entry);
+    RemoveAbandonedDraftsOf(entry);
     RemoveFile(entry, place.path);
   }
   if (place.allowed && entry.kind == EntryKind::MakeDirectory) {
-    // A link is no directory that setup made, and it may lead anywhere.
-    if (!platform::IsLink(place.path)) platform::PendingFile::RemoveAbandoned(place.path);
     platform::RemoveEmptyFolder(place.path);
   }
   CountAsDone(entry);

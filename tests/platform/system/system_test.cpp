@@ -1,4 +1,11 @@
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +14,7 @@
 #include "platform/system/open_file.h"
 #include "platform/system/profile.h"
 #include "platform/system/time_formats.h"
+#include "support/model/child_process.h"
 #include "support/model/draft_writer.h"
 #include "support/model/temp_folder.h"
 
@@ -52,43 +60,100 @@ TEST_F(SystemTest, ANewFileTakesNoNameThatIsTaken) {
   EXPECT_EQ(home.Read("fresh"), "new");
 }
 
-TEST_F(SystemTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
-  home.MakeFolder("killed");
-  home.MakeFolder("writing");
-  varnolt::DraftWriter killed(home.Path("killed/file"));
-  const varnolt::DraftWriter writing(home.Path("writing/file"));
-  killed.Kill();
-  ASSERT_EQ(ListFolder("killed").size(), 1u);
-  ASSERT_EQ(ListFolder("writing").size(), 1u);
-  // The number says nothing: a writer elsewhere may show any, and a writer that is gone may share
-  // it with one that runs.
-  const std::string nowhere = ".draft-999999999";
-  ASSERT_EQ(rename(home.Path("writing/" + ListFolder("writing")[0].name).c_str(),
-                   home.Path("writing/" + nowhere).c_str()),
-            0);
-
-  const std::string mine = ".draft-" + std::to_string(getpid());
-  for (const std::string& name :
-       std::vector<std::string>{mine, mine + "-2", nowhere + "-2", ".draft-", ".draft-1x",
-                                ".draft-999999999-x", ".draft-1--1"}) {
-    home.Write(name);
+// Links that lead nowhere among them.
+std::vector<std::string> NamesIn(std::string_view folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
   }
-  home.MakeFolder(".draft-999999998");
-  PendingFile::RemoveAbandoned(home.Path());
-  PendingFile::RemoveAbandoned(home.Path("killed"));
-  PendingFile::RemoveAbandoned(home.Path("writing"));
-
-  const auto names = [](std::string_view folder) {
-    std::vector<std::string> names;
-    for (const FileInfo& file : ListFolder(folder)) names.push_back(file.name);
-    return names;
-  };
-  EXPECT_THAT(names("killed"), ElementsAre());
-  EXPECT_THAT(names("writing"), ElementsAre(nowhere));
-  EXPECT_THAT(names(home.Path()), testing::UnorderedElementsAre(
-                                      ".draft-", ".draft-1--1", ".draft-1x", ".draft-999999998",
-                                      ".draft-999999999-x", ".program", "killed", "writing"));
+  std::ranges::sort(names);
+  return names;
 }
+
+std::string InodeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return std::to_string(status.st_ino);
+}
+
+// Gives the file a name that ends in its own inode number.
+std::string NumberedByItself(const std::string& path, const std::string& start) {
+  std::string numbered = std::string(FolderPart(path)) + start + InodeOf(path);
+  EXPECT_EQ(rename(path.c_str(), numbered.c_str()), 0);
+  return numbered;
+}
+
+// The name that came into the folder while `make` ran.
+std::string NameMadeBy(const std::string& folder, const std::function<void()>& make) {
+  const std::vector<std::string> before = NamesIn(folder);
+  make();
+  std::vector<std::string> made;
+  std::ranges::set_difference(NamesIn(folder), before, std::back_inserter(made));
+  EXPECT_EQ(made.size(), 1u);
+  return made.empty() ? "" : folder + "/" + made.front();
+}
+
+class DraftTest : public SystemTest,
+                  public testing::WithParamInterface<varnolt::DraftWriter::Media> {};
+
+TEST_P(DraftTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
+  const std::string folder = home.MakeFolder("folder");
+  const std::string file = folder + "/file";
+  // Too long to be the start of a draft's name whole, with a character where it must be cut.
+  const std::string longName =
+      folder + "/" + std::string(222, 'a') + "\u00e9" + std::string(26, 'b');
+  std::optional<varnolt::DraftWriter> running;
+  const std::string runningDraft = NameMadeBy(folder, [&] { running.emplace(file, GetParam()); });
+  const std::string killedDraft =
+      NameMadeBy(folder, [&] { varnolt::DraftWriter(file, GetParam()).Kill(); });
+  const std::string longDraft =
+      NameMadeBy(folder, [&] { varnolt::DraftWriter(longName, GetParam()).Kill(); });
+  const std::string otherDraft =
+      NameMadeBy(folder, [&] { varnolt::DraftWriter(folder + "/other", GetParam()).Kill(); });
+  EXPECT_EQ(NamePart(longDraft), "." + std::string(222, 'a') + ".vtd-draft-" + InodeOf(longDraft));
+
+  // The user's own, named as drafts of the file are or were: the old way, with a number that is not
+  // its own, and with its own number but read-only, with a second name, as a link, or padded.
+  home.Write("folder/.draft-123", "mine");
+  home.MakeReadOnly(home.Write("folder/.draft-5-6", "mine"));
+  home.Write("folder/.file.vtd-draft-1", "mine");
+  home.MakeReadOnly(NumberedByItself(home.Write("folder/read-only", "mine"), ".file.vtd-draft-"));
+  const std::string linked = home.Write("folder/linked", "mine");
+  ASSERT_EQ(link(linked.c_str(), (folder + "/.file.vtd-draft-" + InodeOf(linked)).c_str()), 0);
+  ASSERT_EQ(symlink(killedDraft.c_str(), home.Path("folder/link").c_str()), 0);
+  NumberedByItself(home.Path("folder/link"), ".file.vtd-draft-");
+  NumberedByItself(home.Write("folder/padded", "mine"), ".file.vtd-draft-0");
+  const std::vector<std::string> before = NamesIn(folder);
+
+  PendingFile::RemoveAbandoned(file);
+  PendingFile::RemoveAbandoned(longName);
+  PendingFile::RemoveAbandoned(folder + "/missing");
+
+  std::vector<std::string> expected = before;
+  std::erase(expected, NamePart(killedDraft));
+  std::erase(expected, NamePart(longDraft));
+  EXPECT_EQ(NamesIn(folder), expected);
+}
+
+TEST_P(DraftTest, ADraftTakesTheFilesPlaceAndLeavesNothingBeside) {
+  const std::string file = home.Write("folder/file", "old");
+  varnolt::ChildProcess writer([&](const std::function<void()>&) {
+    if (GetParam() == varnolt::DraftWriter::Media::WithoutUnnamedFiles &&
+        !varnolt::RefuseUnnamedFiles()) {
+      return false;
+    }
+    std::optional<PendingFile> pending = PendingFile::Replacing(file);
+    return pending && pending->Write("new") && pending->Commit({.readOnly = true});
+  });
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_EQ(home.Read(file), "new");
+  EXPECT_TRUE(IsReadOnly(file));
+  EXPECT_THAT(NamesIn(home.Path("folder")), ElementsAre("file"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, DraftTest,
+                         testing::Values(varnolt::DraftWriter::Media::Ordinary,
+                                         varnolt::DraftWriter::Media::WithoutUnnamedFiles));
 
 TEST(WildcardTest, KnowsOnlyStarAndQuestionMark) {
   const std::tuple<const char*, const char*, bool> cases[] = {
