@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/open_file.h"
 #include "setup/fixture.h"
+#include "support/model/child_process.h"
 #include "support/model/draft_writer.h"
 
 namespace vtdsetup {
@@ -496,6 +499,35 @@ TEST_F(UninstallTest, ZeroesAndDeletesOnlyWhatWasCopied) {
   std::string remains(kSize + 1, '?');
   EXPECT_EQ(stillOpen ? stillOpen->Read(remains) : 0, kSize);
   EXPECT_EQ(remains, std::string(kSize, '\0') + '?');
+}
+
+TEST_F(UninstallTest, ARemovalKilledWhileZeroingIsFinishedByTheNextRun) {
+  constexpr std::size_t kSize = 8'000'000;
+  SetDate(home.Write("disk/big.bin", std::string(kSize, 'x')), kSourceDate);
+  const std::string script = "COPY big.bin big.bin 8000000 99 SKIPNEW\nCOPY edited in 0 1 SKIPNEW";
+  ASSERT_EQ(Install(script), Result::Ok);
+  SetDate(home.Write("dest/edited", "mine"), DateOf("disk/in") + 1);
+
+  varnolt::ChildProcess removal([&](const std::function<void()>& ready) {
+    const int installed = open("dest/big.bin", O_RDONLY | O_CLOEXEC);
+    std::function<void()> watch = [&] {
+      std::array<char, 2> ends{'x', 'x'};
+      std::ignore = pread(installed, &ends[0], 1, 0);
+      std::ignore = pread(installed, &ends[1], 1, kSize - 1);
+      if (ends[0] != '\0' || ends[1] != 'x') return platform::PostCall(watch);
+      ready();
+      for (;;) pause();
+    };
+    platform::PostCall(watch);
+    return Uninstall(script) == Result::Ok;
+  });
+  ASSERT_TRUE(removal.AwaitReady());
+  removal.Kill();
+
+  EXPECT_EQ(Uninstall(script), Result::Ok);
+  EXPECT_THAT(NamesIn("dest"), ElementsAre("edited"));
+  EXPECT_EQ(home.Read("dest/edited"), "mine");
+  EXPECT_EQ(DateOf("dest/edited"), DateOf("disk/in") + 1);
 }
 
 TEST_F(UninstallTest, KeepsASkipNewFileWithoutItsSource) {

@@ -277,6 +277,19 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
   }
 }
 
+std::optional<PendingFile> PendingFile::Withdrawing(std::string_view path) {
+  std::optional<File> file = File::OpenForOverwriting(path);
+  if (!file) return std::nullopt;
+  // Where it cannot leave its name, it is written where it is and dropped by that name.
+  PendingFile pending(std::move(*file), std::string(path), path);
+  const struct stat status = StatusOf(pending.file_.descriptor_);
+  std::string draftPath = DraftPath(path, status.st_ino);
+  if (LockDraft(pending.file_.descriptor_) && RenameToFreeName(pending.path_, draftPath)) {
+    pending.draftPath_ = std::move(draftPath);
+  }
+  return pending;
+}
+
 void PendingFile::RemoveAbandoned(std::string_view path) {
   const std::string stem = DraftStem(path);
   const std::string_view stemName = NamePart(stem);

@@ -64,6 +64,9 @@ class PendingFile {
   static std::optional<PendingFile> Replacing(std::string_view path);
   // Starts with the present contents and owner, so the file must exist and be no link.
   static std::optional<PendingFile> Extending(std::string_view path);
+  // The file itself, to be written over and then dropped with the object. It leaves its name first
+  // where it can, so that a program stopped halfway leaves a draft rather than a spoilt file.
+  static std::optional<PendingFile> Withdrawing(std::string_view path);
   // Removes the drafts of the file that a program left when it was stopped before it could commit
   // or drop them. Those still being written stay, and so does every other file in the folder.
   static void RemoveAbandoned(std::string_view path);
@@ -73,6 +76,8 @@ class PendingFile {
   ~PendingFile();
 
   bool Write(std::string_view bytes) { return file_.Write(bytes); }
+  bool Flush() { return file_.Flush(); }
+  std::uint64_t Size() const { return file_.Size(); }
   // A file keeps the permissions of the one it replaces. A program gets its execute
   // bits, unless it is only being extended.
   bool Commit(const Attributes& attributes);

@@ -64,22 +64,25 @@ void Uninstaller::RemoveFile(const FileEntry& entry, const std::string& path) {
   if (entry.options.skipNewer && MayBeNewerThan(path, SourceOf(entry).path)) return;
   // In the source directory, this is the source and no copy of it.
   if (platform::IsSameFile(SourceOf(entry).path, path)) return;
-  OverwriteWithZeros(entry, path);
-  platform::RemoveFile(path);
+  // A removal stopped halfway leaves a draft for the next run to take back, not a spoilt file.
+  std::optional<platform::PendingFile> file = platform::PendingFile::Withdrawing(path);
+  if (file) {
+    OverwriteWithZeros(entry, *file);
+  } else {
+    platform::RemoveFile(path);
+  }
 }
 
-void Uninstaller::OverwriteWithZeros(const FileEntry& entry, const std::string& path) {
+void Uninstaller::OverwriteWithZeros(const FileEntry& entry, platform::PendingFile& file) {
   static constexpr std::array<char, 4096> kZeros{};
-  std::optional<platform::File> file = platform::File::OpenForOverwriting(path);
-  if (!file) return;
-  const auto size = static_cast<std::int64_t>(file->Size());
+  const auto size = static_cast<std::int64_t>(file.Size());
   for (std::int64_t done = 0; done < size; ShowPartOf(entry, done, size)) {
     const auto block = std::string_view(kZeros.data(), kZeros.size()).substr(0, size - done);
-    if (!file->Write(block)) break;
+    if (!file.Write(block)) break;
     done += std::ssize(block);
   }
   // Otherwise the zeros would be dropped with the file before they reached the disk.
-  file->Flush();
+  file.Flush();
 }
 
 }  // namespace vtdsetup
