@@ -127,6 +127,18 @@ bool IsLink(std::string_view path) {
   return status && S_ISLNK(status->st_mode);
 }
 
+std::string LinkedFile(std::string_view path) {
+  constexpr int kMostLinks = 40;  // as the system follows them
+  std::string target(path);
+  for (int links = 0; links < kMostLinks && IsLink(target); ++links) {
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = JoinPath(FolderPart(target), next.native());
+  }
+  return target;
+}
+
 std::optional<File> File::Open(std::string_view path, int flags) {
   // Without O_NONBLOCK a named pipe would hold the program up before it could be turned down.
   File file(open(std::string(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, DEFFILEMODE));
@@ -203,13 +215,15 @@ PendingFile::PendingFile(PendingFile&& other) noexcept
     : file_(std::move(other.file_)),
       draftPath_(std::exchange(other.draftPath_, {})),
       path_(std::move(other.path_)),
-      extends_(other.extends_) {}
+      mayBecomeProgram_(other.mayBecomeProgram_),
+      keptMode_(other.keptMode_) {}
 
 PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
   std::swap(file_, other.file_);
   std::swap(draftPath_, other.draftPath_);
   std::swap(path_, other.path_);
-  std::swap(extends_, other.extends_);
+  std::swap(mayBecomeProgram_, other.mayBecomeProgram_);
+  std::swap(keptMode_, other.keptMode_);
   return *this;
 }
 
@@ -266,7 +280,7 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
   if (!present) return std::nullopt;
   std::optional<PendingFile> pending = Replacing(path);
   if (!pending) return std::nullopt;
-  pending->extends_ = true;
+  pending->mayBecomeProgram_ = false;
   InheritOwner(pending->file_.descriptor_, StatusOf(present->descriptor_));
 
   std::string block(BUFSIZ, '\0');
@@ -275,6 +289,18 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
     if (!count || !pending->Write({block.data(), *count})) return std::nullopt;
     if (*count < block.size()) return pending;
   }
+}
+
+std::optional<PendingFile> PendingFile::Rewriting(std::string_view path) {
+  const std::string target = LinkedFile(path);
+  std::optional<PendingFile> pending = Replacing(target);
+  if (!pending) return std::nullopt;
+  pending->mayBecomeProgram_ = false;
+  if (const auto present = StatusOfName(target); present && S_ISREG(present->st_mode)) {
+    InheritOwner(pending->file_.descriptor_, *present);
+    pending->keptMode_ = present->st_mode & ALLPERMS;
+  }
+  return pending;
 }
 
 std::optional<PendingFile> PendingFile::Withdrawing(std::string_view path) {
@@ -356,8 +382,8 @@ bool PendingFile::HoldsProgram() const {
 }
 
 mode_t PendingFile::FinalMode(const Attributes& attributes) const {
-  mode_t mode = WritableMode(StatusOf(file_.descriptor_));
-  if (!extends_ && HoldsProgram()) mode |= (mode & kReadBits) >> kReadToExecuteShift;
+  mode_t mode = keptMode_.value_or(WritableMode(StatusOf(file_.descriptor_)));
+  if (mayBecomeProgram_ && HoldsProgram()) mode |= (mode & kReadBits) >> kReadToExecuteShift;
   if (attributes.readOnly) mode &= ~kWriteBits;
   return mode;
 }

@@ -14,6 +14,8 @@ namespace platform {
 
 // Whether the name is that of a symbolic link, wherever it leads.
 bool IsLink(std::string_view path);
+// The file that a chain of links leads to, whether or not it exists.
+std::string LinkedFile(std::string_view path);
 
 // An open regular file. It is closed when the object goes.
 class File {
@@ -64,6 +66,9 @@ class PendingFile {
   static std::optional<PendingFile> Replacing(std::string_view path);
   // Starts with the present contents and owner, so the file must exist and be no link.
   static std::optional<PendingFile> Extending(std::string_view path);
+  // Starts empty, to stand in for the file that the path leads to, links followed. It keeps that
+  // file's permissions as they are and, as far as the caller may, its owner.
+  static std::optional<PendingFile> Rewriting(std::string_view path);
   // The file itself, to be written over and then dropped with the object. It leaves its name first
   // where it can, so that a program stopped halfway leaves a draft rather than a spoilt file.
   static std::optional<PendingFile> Withdrawing(std::string_view path);
@@ -79,7 +84,7 @@ class PendingFile {
   bool Flush() { return file_.Flush(); }
   std::uint64_t Size() const { return file_.Size(); }
   // A file keeps the permissions of the one it replaces. A program gets its execute
-  // bits, unless it is only being extended.
+  // bits, unless it is only being extended or rewritten.
   bool Commit(const Attributes& attributes);
 
  private:
@@ -96,7 +101,8 @@ class PendingFile {
   // Empty while the draft has no name.
   std::string draftPath_;
   std::string path_;
-  bool extends_ = false;
+  bool mayBecomeProgram_ = true;
+  std::optional<mode_t> keptMode_;
 };
 
 }  // namespace platform

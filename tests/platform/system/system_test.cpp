@@ -1,8 +1,10 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -214,6 +216,93 @@ TEST_F(SystemTest, WritesProfilesWithoutDisturbingThem) {
   EXPECT_FALSE(WriteProfileString(file, "One", "A", "4"));
   EXPECT_EQ(home.Read(file),
             "; mine\n[One]\nA=1\nB=\"ends in a blank \"\n\n[Two]\nA=3\n\n[Three]\nC=\n");
+}
+
+// What the user keeps in the profile by hand, and the program never writes.
+constexpr std::string_view kFormatLists =
+    "[Import]\nImpform0=SGML,sgm,*.sgm,1\nImpform1=Text,txt,*.txt,0\n"
+    "[Export]\nExpform0=SGML,sgm,*.sgm,1\n";
+
+class ProfileTest : public SystemTest {
+ protected:
+  bool HoldsTheFormatLists() const {
+    return ReadProfileString(profile, "Import", "Impform1") &&
+           ReadProfileString(profile, "Export", "Expform0");
+  }
+  bool WriteTreeSpacing(std::string_view value) const {
+    return WriteProfileString(profile, "InitValues", "TreeSpacing", value);
+  }
+
+  const std::string profile = home.Write("settings/VARNOLT.INI", kFormatLists);
+};
+
+TEST_F(ProfileTest, AWriteThatFailsLeavesTheFileAsItWas) {
+  varnolt::ChildProcess writer([&](const std::function<void()>&) {
+    // As on a full disk: writes beyond the limit come up short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    constexpr rlim_t kRoom = 20;
+    const rlimit limit{.rlim_cur = kRoom, .rlim_max = RLIM_INFINITY};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0 && !WriteTreeSpacing("1,2,3,4");
+  });
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_EQ(home.Read(profile), kFormatLists);
+  EXPECT_THAT(NamesIn(home.Path("settings")), ElementsAre("VARNOLT.INI"));
+}
+
+TEST_F(ProfileTest, TwoProgramsWritingAtOnceKeepTheFormatLists) {
+  const auto writeOften = [&](std::string value) {
+    return [this, value](const std::function<void()>&) {
+      constexpr int kWrites = 300;
+      for (int i = 0; i < kWrites; ++i) {
+        if (!WriteTreeSpacing(value)) return false;
+      }
+      return true;
+    };
+  };
+  varnolt::ChildProcess first(writeOften("1,1,1,1"));
+  varnolt::ChildProcess second(writeOften("2,2,2,2"));
+  int readsWithoutThem = 0;
+  while (!first.HasEnded() || !second.HasEnded()) readsWithoutThem += !HoldsTheFormatLists();
+  EXPECT_TRUE(first.Finish());
+  EXPECT_TRUE(second.Finish());
+  EXPECT_EQ(readsWithoutThem, 0);
+  EXPECT_TRUE(HoldsTheFormatLists());
+  EXPECT_THAT(NamesIn(home.Path("settings")), ElementsAre("VARNOLT.INI"));
+}
+
+TEST_F(ProfileTest, AWriteTakesBackOnlyWhatAKilledWriteLeft) {
+  varnolt::DraftWriter(profile).Kill();
+  ASSERT_EQ(NamesIn(home.Path("settings")).size(), 2u);
+  home.Write("settings/.draft-123", "mine");
+  home.Write("settings/.VARNOLT.INI.vtd-draft-1", "mine");
+  EXPECT_TRUE(WriteTreeSpacing("1,2,3,4"));
+  EXPECT_THAT(NamesIn(home.Path("settings")),
+              ElementsAre(".VARNOLT.INI.vtd-draft-1", ".draft-123", "VARNOLT.INI"));
+  EXPECT_EQ(ReadProfileString(profile, "InitValues", "TreeSpacing"), "1,2,3,4");
+}
+
+TEST_F(ProfileTest, AWriteKeepsTheFilesModeOwnerAndLink) {
+  // Kept among the user's other settings, and looking like a script at first sight.
+  const std::string kept = home.Write("dotfiles/varnolt.ini", "#!\n" + std::string(kFormatLists));
+  // The superuser can keep it as another user's, which only its group writes.
+  const bool superuser = geteuid() == 0;
+  const uid_t owner = superuser ? 12345 : geteuid();
+  const mode_t mode = superuser ? S_IRUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR | S_IRGRP;
+  ASSERT_EQ(chown(kept.c_str(), owner, getegid()), 0);
+  ASSERT_EQ(chmod(kept.c_str(), mode), 0);
+  ASSERT_EQ(unlink(profile.c_str()), 0);
+  ASSERT_EQ(symlink("../dotfiles/varnolt.ini", profile.c_str()), 0);
+
+  EXPECT_TRUE(WriteTreeSpacing("1,2,3,4"));
+
+  EXPECT_TRUE(IsLink(profile));
+  EXPECT_EQ(ReadProfileString(kept, "InitValues", "TreeSpacing"), "1,2,3,4");
+  EXPECT_TRUE(HoldsTheFormatLists());
+  struct stat status {};
+  ASSERT_EQ(stat(kept.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, owner);
+  EXPECT_EQ(status.st_mode & ALLPERMS, mode);
+  EXPECT_THAT(NamesIn(home.Path("dotfiles")), ElementsAre("varnolt.ini"));
 }
 
 TEST_F(SystemTest, TakesMissingTimeFormatsFromTheLocale) {

@@ -46,4 +46,9 @@ bool ChildProcess::Finish() {
   return WIFEXITED(status_) && WEXITSTATUS(status_) == EXIT_SUCCESS;
 }
 
+bool ChildProcess::HasEnded() {
+  if (process_ > 0 && waitpid(process_, &status_, WNOHANG) == process_) process_ = 0;
+  return process_ <= 0;
+}
+
 }  // namespace varnolt

@@ -25,6 +25,8 @@ class ChildProcess {
   void Kill();
   // Waits for the end. Whether the work succeeded.
   bool Finish();
+  // Without waiting.
+  bool HasEnded();
 
  private:
   pid_t process_ = 0;
