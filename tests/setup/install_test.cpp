@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/open_file.h"
 #include "setup/fixture.h"
+#include "support/model/child_process.h"
 #include "support/model/draft_writer.h"
 
 namespace vtdsetup {
@@ -30,6 +33,12 @@ void LimitFileSize(std::optional<rlim_t> bytes) {
   getrlimit(RLIMIT_FSIZE, &limit);
   limit.rlim_cur = bytes.value_or(limit.rlim_max);
   setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+std::string InodeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return std::to_string(status.st_ino);
 }
 
 void Write(const std::string& path, const std::string& contents) {
@@ -404,7 +413,6 @@ TEST_F(InstallTest, NoDraftOfAKilledCopyOutlastsTheNextRun) {
   EXPECT_THAT(NamesIn("dest/sub"), ElementsAre("file"));
 
   varnolt::DraftWriter(home.Path("dest/sub/file")).Kill();
-  varnolt::DraftWriter(home.Path("dest/sub/other")).Kill();
   EXPECT_EQ(Uninstall(script), Result::Ok);
   EXPECT_THAT(NamesIn("dest"), ElementsAre());
 
@@ -413,6 +421,40 @@ TEST_F(InstallTest, NoDraftOfAKilledCopyOutlastsTheNextRun) {
   varnolt::DraftWriter(home.Path("dest/log/notes")).Kill();
   EXPECT_EQ(Uninstall("APPEND log\\notes in 0 1"), Result::Ok);
   EXPECT_THAT(NamesIn("dest/log"), ElementsAre("notes"));
+}
+
+TEST_F(InstallTest, TheUsersOwnFilesNamedLikeDraftsStay) {
+  const std::string script = R"(MAKEDIR sub 0 1
+                                COPY sub\file in 0 1
+                                COPY $SYSDIR;\WIN.INI in 0 1)";
+  // Kept by hand, or left by a writer of a file that the script does not name.
+  std::vector<std::string> theirs;
+  for (const auto& [folder, target] :
+       {std::pair(home.Path("dest/sub"), "file"), {platform::SystemFolder(), "WIN.INI"}}) {
+    const std::string draft = folder + "/." + target + ".vtd-draft-";
+    theirs.push_back(home.Write(folder + "/.draft-123", "mine"));
+    theirs.push_back(home.Write(folder + "/.draft-5-6", "mine"));
+    home.MakeReadOnly(theirs.back());
+    theirs.push_back(home.Write(draft + "1", "mine"));
+    theirs.push_back(draft + InodeOf(home.Write(draft + "x", "mine")));
+    ASSERT_EQ(rename((draft + "x").c_str(), theirs.back().c_str()), 0);
+    home.MakeReadOnly(theirs.back());
+    const std::vector<std::string> before = NamesIn(folder);
+    varnolt::DraftWriter(folder + "/notes").Kill();
+    ASSERT_EQ(NamesIn(folder).size(), before.size() + 1);
+  }
+  const auto allTheirsStay = [&] {
+    for (const std::string& path : theirs) EXPECT_EQ(home.Read(path), "mine") << path;
+    return NamesIn("dest/sub").size() == 5 && NamesIn(platform::SystemFolder()).size() == 5;
+  };
+
+  EXPECT_EQ(Install(script), Result::Ok);
+  EXPECT_EQ(Uninstall(script), Result::Ok);
+  EXPECT_TRUE(allTheirsStay());
+  EXPECT_EQ(Install(script), Result::Ok);
+  EXPECT_EQ(home.Read("dest/sub/file"), "new");
+  EXPECT_EQ(Uninstall(script), Result::Ok);
+  EXPECT_TRUE(allTheirsStay());
 }
 
 TEST_F(InstallTest, AFailedCopyIntoTheSystemFolderLeavesNoFolderForIt) {
@@ -457,6 +499,35 @@ TEST_F(UninstallTest, ZeroesAndDeletesOnlyWhatWasCopied) {
   std::string remains(kSize + 1, '?');
   EXPECT_EQ(stillOpen ? stillOpen->Read(remains) : 0, kSize);
   EXPECT_EQ(remains, std::string(kSize, '\0') + '?');
+}
+
+TEST_F(UninstallTest, ARemovalKilledWhileZeroingIsFinishedByTheNextRun) {
+  constexpr std::size_t kSize = 8'000'000;
+  SetDate(home.Write("disk/big.bin", std::string(kSize, 'x')), kSourceDate);
+  const std::string script = "COPY big.bin big.bin 8000000 99 SKIPNEW\nCOPY edited in 0 1 SKIPNEW";
+  ASSERT_EQ(Install(script), Result::Ok);
+  SetDate(home.Write("dest/edited", "mine"), DateOf("disk/in") + 1);
+
+  varnolt::ChildProcess removal([&](const std::function<void()>& ready) {
+    const int installed = open("dest/big.bin", O_RDONLY | O_CLOEXEC);
+    std::function<void()> watch = [&] {
+      std::array<char, 2> ends{'x', 'x'};
+      std::ignore = pread(installed, &ends[0], 1, 0);
+      std::ignore = pread(installed, &ends[1], 1, kSize - 1);
+      if (ends[0] != '\0' || ends[1] != 'x') return platform::PostCall(watch);
+      ready();
+      for (;;) pause();
+    };
+    platform::PostCall(watch);
+    return Uninstall(script) == Result::Ok;
+  });
+  ASSERT_TRUE(removal.AwaitReady());
+  removal.Kill();
+
+  EXPECT_EQ(Uninstall(script), Result::Ok);
+  EXPECT_THAT(NamesIn("dest"), ElementsAre("edited"));
+  EXPECT_EQ(home.Read("dest/edited"), "mine");
+  EXPECT_EQ(DateOf("dest/edited"), DateOf("disk/in") + 1);
 }
 
 TEST_F(UninstallTest, KeepsASkipNewFileWithoutItsSource) {

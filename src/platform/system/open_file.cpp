@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -53,27 +55,61 @@ bool IsSoleNameOfFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_nlink == 1;
 }
 
-constexpr std::string_view kDraftMark = ".draft-";
+// A draft's name bears our mark, the name of the file it stands for and its own inode number, so
+// that a sweep knows the drafts of that file and never takes a file of the user's for one.
+constexpr std::string_view kDraftMark = "vtd-draft-";
+constexpr std::size_t kMostDigits = std::numeric_limits<ino_t>::digits10 + 1;
 
-std::string UnusedNameBeside(std::string_view path) {
-  const std::string stem =
-      std::string(FolderPart(path)) + std::string(kDraftMark) + std::to_string(getpid());
-  std::string name = stem;
-  for (int number = 1; StatusOfName(name); ++number) name = stem + '-' + std::to_string(number);
-  return name;
+// Every draft of the file has a name that starts so: the dots around the file's name, the mark,
+// then the number. A long name is shortened alike for every draft, to leave room for the rest.
+std::string DraftStem(std::string_view path) {
+  constexpr std::size_t kRoom = NAME_MAX - 2 - kDraftMark.size() - kMostDigits;
+  std::string_view name = NamePart(path);
+  if (name.size() > kRoom) {
+    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr unsigned char kContinuation = 0x80;
+    std::size_t cut = kRoom;
+    while (cut > 0 &&
+           (static_cast<unsigned char>(name[cut]) & kContinuationMask) == kContinuation) {
+      --cut;
+    }
+    name = name.substr(0, cut);
+  }
+  return std::string(FolderPart(path)) + '.' + std::string(name) + '.' + std::string(kDraftMark);
 }
 
-bool IsNumber(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+std::string DraftPath(std::string_view path, ino_t inode) {
+  return DraftStem(path) + std::to_string(inode);
 }
 
-// Of the names that UnusedNameBeside gives.
-bool IsDraftName(std::string_view name) {
-  if (!name.starts_with(kDraftMark)) return false;
-  name.remove_prefix(kDraftMark.size());
-  const std::size_t dash = name.find('-');
-  return IsNumber(name.substr(0, dash)) &&
-         (dash == std::string_view::npos || IsNumber(name.substr(dash + 1)));
+// Only as DraftPath writes it: no sign, no leading zero.
+std::optional<std::uint64_t> DraftNumber(std::string_view text) {
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (std::to_string(number) != text) return std::nullopt;
+  return number;
+}
+
+// While a draft has a name it can be written, and it has no other name.
+bool MayBeDraft(const struct stat& status, std::uint64_t number) {
+  return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_ino == number &&
+         (status.st_mode & S_IWUSR) != 0;
+}
+
+std::string FolderOf(std::string_view path) {
+  return FolderPart(path).empty() ? "." : std::string(FolderPart(path));
+}
+
+// Never over a file that holds the name already.
+bool RenameToFreeName(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // Some file systems know no such rename, but links; and a few know neither, so only a look first
+  // keeps the user's file.
+  if (link(from.c_str(), to.c_str()) == 0) return unlink(from.c_str()) == 0;
+  if (errno == EEXIST || StatusOfName(to)) return false;
+  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool IsNameOf(std::string_view path, const struct stat& file) {
@@ -89,6 +125,18 @@ bool LockDraft(int descriptor) { return flock(descriptor, LOCK_EX | LOCK_NB) == 
 bool IsLink(std::string_view path) {
   const auto status = StatusOfName(path);
   return status && S_ISLNK(status->st_mode);
+}
+
+std::string LinkedFile(std::string_view path) {
+  constexpr int kMostLinks = 40;  // as the system follows them
+  std::string target(path);
+  for (int links = 0; links < kMostLinks && IsLink(target); ++links) {
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = JoinPath(FolderPart(target), next.native());
+  }
+  return target;
 }
 
 std::optional<File> File::Open(std::string_view path, int flags) {
@@ -167,13 +215,15 @@ PendingFile::PendingFile(PendingFile&& other) noexcept
     : file_(std::move(other.file_)),
       draftPath_(std::exchange(other.draftPath_, {})),
       path_(std::move(other.path_)),
-      extends_(other.extends_) {}
+      mayBecomeProgram_(other.mayBecomeProgram_),
+      keptMode_(other.keptMode_) {}
 
 PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
   std::swap(file_, other.file_);
   std::swap(draftPath_, other.draftPath_);
   std::swap(path_, other.path_);
-  std::swap(extends_, other.extends_);
+  std::swap(mayBecomeProgram_, other.mayBecomeProgram_);
+  std::swap(keptMode_, other.keptMode_);
   return *this;
 }
 
@@ -181,29 +231,48 @@ PendingFile::~PendingFile() {
   if (!draftPath_.empty()) RemoveFile(draftPath_);
 }
 
+std::optional<PendingFile> PendingFile::StartDraft(std::string_view path) {
+  // Until it has a name nobody else can reach it; it is locked for the moment when it has one.
+  File unnamed(open(FolderOf(path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, DEFFILEMODE));
+  if (unnamed.descriptor_ != kClosed) {
+    LockDraft(unnamed.descriptor_);
+    return PendingFile(std::move(unnamed), {}, path);
+  }
+  const bool unnamedFilesRefused = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+  return unnamedFilesRefused ? StartNamedDraft(path) : std::nullopt;
+}
+
+std::optional<PendingFile> PendingFile::StartNamedDraft(std::string_view path) {
+  // Named for a moment in a way that no sweep takes: a stop just then leaves it, but it harms
+  // nothing.
+  const std::string start = DraftStem(path) + "new-" + std::to_string(getpid()) + '-';
+  constexpr int kTries = 100;
+  for (int number = 1; number <= kTries; ++number) {
+    const std::string startPath = start + std::to_string(number);
+    std::optional<File> draft = File::CreateNew(startPath);
+    if (!draft && errno == EEXIST) continue;
+    if (!draft) return std::nullopt;
+    // Where the file system keeps no locks, the draft is good all the same: nothing sweeps it.
+    LockDraft(draft->descriptor_);
+    const struct stat status = StatusOf(draft->descriptor_);
+    fchmod(draft->descriptor_, WritableMode(status));
+    std::string draftPath = DraftPath(path, status.st_ino);
+    if (!RenameToFreeName(startPath, draftPath)) {
+      RemoveFile(startPath);
+      return std::nullopt;
+    }
+    return PendingFile(std::move(*draft), std::move(draftPath), path);
+  }
+  return std::nullopt;
+}
+
 std::optional<PendingFile> PendingFile::Replacing(std::string_view path) {
   const auto present = StatusOfName(path);
   const bool replacesFile = present && S_ISREG(present->st_mode);
   if (present && !replacesFile && !S_ISLNK(present->st_mode)) return std::nullopt;
-
-  // A draft is locked only once it has a name, so a sweep may take it first; then it is made again.
-  constexpr int kTries = 10;
-  std::string draftPath;
-  std::optional<File> draft;
-  for (int tries = kTries; tries > 0 && !draft; --tries) {
-    draftPath = UnusedNameBeside(path);
-    draft = File::CreateNew(draftPath);
-    if (!draft) return std::nullopt;
-    if (LockDraft(draft->descriptor_)) {
-      if (!IsNameOf(draftPath, StatusOf(draft->descriptor_))) draft.reset();
-    } else if (errno == EWOULDBLOCK) {
-      draft.reset();  // and the sweep removes it
-    }
-    // Where the file system keeps no locks, the draft is good all the same: nothing sweeps it.
-  }
-  if (!draft) return std::nullopt;
-  if (replacesFile) fchmod(draft->descriptor_, WritableMode(*present));
-  return PendingFile(std::move(*draft), std::move(draftPath), path);
+  std::optional<PendingFile> pending = StartDraft(path);
+  if (pending && replacesFile) fchmod(pending->file_.descriptor_, WritableMode(*present));
+  return pending;
 }
 
 std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
@@ -211,7 +280,7 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
   if (!present) return std::nullopt;
   std::optional<PendingFile> pending = Replacing(path);
   if (!pending) return std::nullopt;
-  pending->extends_ = true;
+  pending->mayBecomeProgram_ = false;
   InheritOwner(pending->file_.descriptor_, StatusOf(present->descriptor_));
 
   std::string block(BUFSIZ, '\0');
@@ -222,31 +291,84 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
   }
 }
 
-void PendingFile::RemoveAbandoned(std::string_view folder) {
-  std::vector<std::string> drafts;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (IsDraftName(entry->path().filename().native())) drafts.push_back(entry->path());
+std::optional<PendingFile> PendingFile::Rewriting(std::string_view path) {
+  const std::string target = LinkedFile(path);
+  std::optional<PendingFile> pending = Replacing(target);
+  if (!pending) return std::nullopt;
+  pending->mayBecomeProgram_ = false;
+  if (const auto present = StatusOfName(target); present && S_ISREG(present->st_mode)) {
+    InheritOwner(pending->file_.descriptor_, *present);
+    pending->keptMode_ = present->st_mode & ALLPERMS;
   }
-  for (const std::string& path : drafts) {
-    const File draft(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (draft.descriptor_ == kClosed) continue;
-    const struct stat status = StatusOf(draft.descriptor_);
-    if (S_ISREG(status.st_mode) && LockDraft(draft.descriptor_) && IsNameOf(path, status)) {
-      RemoveFile(path);
+  return pending;
+}
+
+std::optional<PendingFile> PendingFile::Withdrawing(std::string_view path) {
+  std::optional<File> file = File::OpenForOverwriting(path);
+  if (!file) return std::nullopt;
+  // Where it cannot leave its name, it is written where it is and dropped by that name.
+  PendingFile pending(std::move(*file), std::string(path), path);
+  const struct stat status = StatusOf(pending.file_.descriptor_);
+  std::string draftPath = DraftPath(path, status.st_ino);
+  if (LockDraft(pending.file_.descriptor_) && RenameToFreeName(pending.path_, draftPath)) {
+    pending.draftPath_ = std::move(draftPath);
+  }
+  return pending;
+}
+
+void PendingFile::RemoveAbandoned(std::string_view path) {
+  const std::string stem = DraftStem(path);
+  const std::string_view stemName = NamePart(stem);
+  std::vector<std::pair<std::string, std::uint64_t>> drafts;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(FolderOf(path), error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.starts_with(stemName)) continue;
+    if (const auto number = DraftNumber(std::string_view(name).substr(stemName.size()))) {
+      drafts.emplace_back(std::string(FolderPart(stem)) + name, *number);
     }
   }
+  for (const auto& [draftPath, number] : drafts) RemoveIfAbandoned(draftPath, number);
+}
+
+void PendingFile::RemoveIfAbandoned(const std::string& draftPath, std::uint64_t number) {
+  const auto named = StatusOfName(draftPath);
+  if (!named || !MayBeDraft(*named, number)) return;
+  const File draft(open(draftPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (draft.descriptor_ == kClosed) return;
+  const struct stat status = StatusOf(draft.descriptor_);
+  if (MayBeDraft(status, number) && LockDraft(draft.descriptor_) && IsNameOf(draftPath, status)) {
+    RemoveFile(draftPath);
+  }
+}
+
+bool PendingFile::GiveDraftName() {
+  const int descriptor = file_.descriptor_;
+  std::string draftPath = DraftPath(path_, StatusOf(descriptor).st_ino);
+  // Linking by descriptor alone needs a privilege that the path through /proc does not.
+  const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+  if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, draftPath.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+      linkat(descriptor, "", AT_FDCWD, draftPath.c_str(), AT_EMPTY_PATH) != 0) {
+    return false;
+  }
+  draftPath_ = std::move(draftPath);
+  return true;
 }
 
 bool PendingFile::Commit(const Attributes& attributes) {
   // Some media keep neither permissions nor dates; the contents are worth having all the same.
-  SetAttributes(attributes);
+  const mode_t mode = FinalMode(attributes);
+  fchmod(file_.descriptor_, mode | S_IWUSR);
+  SetDate(attributes);
   // The old contents go only once the new ones are on the disk.
   if (!file_.Flush()) return false;
+  if (draftPath_.empty() && !GiveDraftName()) return false;
   // Still locked, so that no sweep takes the draft for one that was left.
   if (std::rename(draftPath_.c_str(), path_.c_str()) != 0) return false;
   draftPath_.clear();
+  // Only now: a named draft can always be written, so no read-only file is ever taken for one.
+  if ((mode & S_IWUSR) == 0) fchmod(file_.descriptor_, mode);
   return file_.Close();
 }
 
@@ -259,12 +381,14 @@ bool PendingFile::HoldsProgram() const {
          MatchesWildcard(NamePart(path_), "*.exe");
 }
 
-void PendingFile::SetAttributes(const Attributes& attributes) {
-  mode_t mode = WritableMode(StatusOf(file_.descriptor_));
-  if (!extends_ && HoldsProgram()) mode |= (mode & kReadBits) >> kReadToExecuteShift;
+mode_t PendingFile::FinalMode(const Attributes& attributes) const {
+  mode_t mode = keptMode_.value_or(WritableMode(StatusOf(file_.descriptor_)));
+  if (mayBecomeProgram_ && HoldsProgram()) mode |= (mode & kReadBits) >> kReadToExecuteShift;
   if (attributes.readOnly) mode &= ~kWriteBits;
-  fchmod(file_.descriptor_, mode);
+  return mode;
+}
 
+void PendingFile::SetDate(const Attributes& attributes) {
   if (!attributes.changed) return;
   const std::array<timespec, 2> accessedAndChanged = {timespec{.tv_nsec = UTIME_OMIT},
                                                       timespec{.tv_sec = *attributes.changed}};

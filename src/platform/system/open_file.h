@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -12,6 +14,8 @@ namespace platform {
 
 // Whether the name is that of a symbolic link, wherever it leads.
 bool IsLink(std::string_view path);
+// The file that a chain of links leads to, whether or not it exists.
+std::string LinkedFile(std::string_view path);
 
 // An open regular file. It is closed when the object goes.
 class File {
@@ -48,8 +52,9 @@ class File {
   int descriptor_;
 };
 
-// The next contents of a file, gathered beside it. Until Commit succeeds the file stays as it is,
-// and whatever was written goes with the object.
+// The next contents of a file, gathered beside it, with no name of their own until they are
+// complete where the file system allows that. Until Commit succeeds the file stays as it is, and
+// whatever was written goes with the object.
 class PendingFile {
  public:
   struct Attributes {
@@ -61,28 +66,43 @@ class PendingFile {
   static std::optional<PendingFile> Replacing(std::string_view path);
   // Starts with the present contents and owner, so the file must exist and be no link.
   static std::optional<PendingFile> Extending(std::string_view path);
-  // Removes the drafts in the folder that a program left when it was stopped before it could
-  // commit or drop them. Those still being written stay.
-  static void RemoveAbandoned(std::string_view folder);
+  // Starts empty, to stand in for the file that the path leads to, links followed. It keeps that
+  // file's permissions as they are and, as far as the caller may, its owner.
+  static std::optional<PendingFile> Rewriting(std::string_view path);
+  // The file itself, to be written over and then dropped with the object. It leaves its name first
+  // where it can, so that a program stopped halfway leaves a draft rather than a spoilt file.
+  static std::optional<PendingFile> Withdrawing(std::string_view path);
+  // Removes the drafts of the file that a program left when it was stopped before it could commit
+  // or drop them. Those still being written stay, and so does every other file in the folder.
+  static void RemoveAbandoned(std::string_view path);
 
   PendingFile(PendingFile&& other) noexcept;
   PendingFile& operator=(PendingFile&& other) noexcept;
   ~PendingFile();
 
   bool Write(std::string_view bytes) { return file_.Write(bytes); }
+  bool Flush() { return file_.Flush(); }
+  std::uint64_t Size() const { return file_.Size(); }
   // A file keeps the permissions of the one it replaces. A program gets its execute
-  // bits, unless it is only being extended.
+  // bits, unless it is only being extended or rewritten.
   bool Commit(const Attributes& attributes);
 
  private:
   PendingFile(File file, std::string draftPath, std::string_view path);
+  static std::optional<PendingFile> StartDraft(std::string_view path);
+  static std::optional<PendingFile> StartNamedDraft(std::string_view path);
+  static void RemoveIfAbandoned(const std::string& draftPath, std::uint64_t number);
+  bool GiveDraftName();
   bool HoldsProgram() const;
-  void SetAttributes(const Attributes& attributes);
+  mode_t FinalMode(const Attributes& attributes) const;
+  void SetDate(const Attributes& attributes);
 
   File file_;
+  // Empty while the draft has no name.
   std::string draftPath_;
   std::string path_;
-  bool extends_ = false;
+  bool mayBecomeProgram_ = true;
+  std::optional<mode_t> keptMode_;
 };
 
 }  // namespace platform

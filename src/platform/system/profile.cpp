@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/system/files.h"
+#include "platform/system/open_file.h"
 
 namespace platform {
 namespace {
@@ -108,7 +109,11 @@ bool WriteProfileString(std::string_view path, std::string_view section, std::st
   Store(lines, section, key, value);
   std::string after;
   for (const std::string& line : lines) after.append(line).append("\n");
-  return WriteFile(path, after);
+  // The file holds far more than this one key, so a write that fails must leave it whole.
+  const std::string target = LinkedFile(path);
+  PendingFile::RemoveAbandoned(target);
+  std::optional<PendingFile> file = PendingFile::Rewriting(target);
+  return file && file->Write(after) && file->Commit({});
 }
 
 }  // namespace platform

@@ -60,7 +60,7 @@ Result Installer::InstallEntry(const FileEntry& entry) {
   Announce(SourceOf(entry), variable::kSrcFile, control::kSourceFile);
   Announce(DestinationOf(entry), variable::kDestFile, control::kDestinationFile);
   if (entry.kind == EntryKind::None) return Result::Ok;
-  if (entry.kind != EntryKind::MakeDirectory) RemoveAbandonedDraftsBeside(entry);
+  if (entry.kind != EntryKind::MakeDirectory) RemoveAbandonedDraftsOf(entry);
 
   Result result = Result::Retry;
   while (result == Result::Retry) {

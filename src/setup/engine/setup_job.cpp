@@ -58,9 +58,9 @@ bool SetupJob::LeavesDestinationByLink(const std::string& path) const {
                            platform::RealPath(destinationBase_));
 }
 
-void SetupJob::RemoveAbandonedDraftsBeside(const FileEntry& entry) const {
+void SetupJob::RemoveAbandonedDraftsOf(const FileEntry& entry) const {
   const Place place = DestinationOf(entry);
-  if (place.allowed) platform::PendingFile::RemoveAbandoned(platform::FolderPart(place.path));
+  if (place.allowed) platform::PendingFile::RemoveAbandoned(place.path);
 }
 
 void SetupJob::SetVariable(const std::string& name, std::string_view value) {

@@ -32,8 +32,8 @@ class SetupJob {
   // Of an expanded entry, as the disk is now.
   Place SourceOf(const FileEntry& entry) const;
   Place DestinationOf(const FileEntry& entry) const;
-  // Those that a setup stopped on the way left in the folder of the entry's file.
-  void RemoveAbandonedDraftsBeside(const FileEntry& entry) const;
+  // Those of the entry's file that a setup stopped on the way left.
+  void RemoveAbandonedDraftsOf(const FileEntry& entry) const;
   void SetVariable(const std::string& name, std::string_view value);
   Result Ask(PageId page) const;
 

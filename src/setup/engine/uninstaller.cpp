@@ -19,10 +19,10 @@ Result Uninstaller::Run() {
       total += entry->weight;
     }
   }
-  // An appended file stays, but not a draft that a stopped run left beside it.
+  // An appended file stays, but not a draft of it that a stopped run left.
   for (const FileEntry& entry : Script().Entries()) {
     if (entry.enabled && entry.kind == EntryKind::Append) {
-      RemoveAbandonedDraftsBeside(Expanded(entry));
+      RemoveAbandonedDraftsOf(Expanded(entry));
     }
   }
   StartBar(total);
@@ -37,12 +37,10 @@ Result Uninstaller::RemoveEntry(const FileEntry& entry) {
   const Place place = DestinationOf(entry);
   Announce(place, variable::kDestFile, control::kDestinationFile);
   if (place.allowed && entry.kind == EntryKind::Copy) {
-    RemoveAbandonedDraftsBeside(entry);
+    RemoveAbandonedDraftsOf(entry);
     RemoveFile(entry, place.path);
   }
   if (place.allowed && entry.kind == EntryKind::MakeDirectory) {
-    // A link is no directory that setup made, and it may lead anywhere.
-    if (!platform::IsLink(place.path)) platform::PendingFile::RemoveAbandoned(place.path);
     platform::RemoveEmptyFolder(place.path);
   }
   CountAsDone(entry);
@@ -66,22 +64,25 @@ void Uninstaller::RemoveFile(const FileEntry& entry, const std::string& path) {
   if (entry.options.skipNewer && MayBeNewerThan(path, SourceOf(entry).path)) return;
   // In the source directory, this is the source and no copy of it.
   if (platform::IsSameFile(SourceOf(entry).path, path)) return;
-  OverwriteWithZeros(entry, path);
-  platform::RemoveFile(path);
+  // A removal stopped halfway leaves a draft for the next run to take back, not a spoilt file.
+  std::optional<platform::PendingFile> file = platform::PendingFile::Withdrawing(path);
+  if (file) {
+    OverwriteWithZeros(entry, *file);
+  } else {
+    platform::RemoveFile(path);
+  }
 }
 
-void Uninstaller::OverwriteWithZeros(const FileEntry& entry, const std::string& path) {
+void Uninstaller::OverwriteWithZeros(const FileEntry& entry, platform::PendingFile& file) {
   static constexpr std::array<char, 4096> kZeros{};
-  std::optional<platform::File> file = platform::File::OpenForOverwriting(path);
-  if (!file) return;
-  const auto size = static_cast<std::int64_t>(file->Size());
+  const auto size = static_cast<std::int64_t>(file.Size());
   for (std::int64_t done = 0; done < size; ShowPartOf(entry, done, size)) {
     const auto block = std::string_view(kZeros.data(), kZeros.size()).substr(0, size - done);
-    if (!file->Write(block)) break;
+    if (!file.Write(block)) break;
     done += std::ssize(block);
   }
   // Otherwise the zeros would be dropped with the file before they reached the disk.
-  file->Flush();
+  file.Flush();
 }
 
 }  // namespace vtdsetup

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/open_file.h"
 #include "setup/engine/setup_job.h"
 
 namespace vtdsetup {
@@ -16,7 +17,8 @@ class Uninstaller : private SetupJob {
  private:
   Result RemoveEntry(const FileEntry& entry);
   void RemoveFile(const FileEntry& entry, const std::string& path);
-  void OverwriteWithZeros(const FileEntry& entry, const std::string& path);
+  // Dropping the file afterwards removes it.
+  void OverwriteWithZeros(const FileEntry& entry, platform::PendingFile& file);
 };
 
 }  // namespace vtdsetup

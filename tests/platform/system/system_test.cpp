@@ -1,4 +1,13 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +16,7 @@
 #include "platform/system/open_file.h"
 #include "platform/system/profile.h"
 #include "platform/system/time_formats.h"
+#include "support/model/child_process.h"
 #include "support/model/draft_writer.h"
 #include "support/model/temp_folder.h"
 
@@ -52,43 +62,100 @@ TEST_F(SystemTest, ANewFileTakesNoNameThatIsTaken) {
   EXPECT_EQ(home.Read("fresh"), "new");
 }
 
-TEST_F(SystemTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
-  home.MakeFolder("killed");
-  home.MakeFolder("writing");
-  varnolt::DraftWriter killed(home.Path("killed/file"));
-  const varnolt::DraftWriter writing(home.Path("writing/file"));
-  killed.Kill();
-  ASSERT_EQ(ListFolder("killed").size(), 1u);
-  ASSERT_EQ(ListFolder("writing").size(), 1u);
-  // The number says nothing: a writer elsewhere may show any, and a writer that is gone may share
-  // it with one that runs.
-  const std::string nowhere = ".draft-999999999";
-  ASSERT_EQ(rename(home.Path("writing/" + ListFolder("writing")[0].name).c_str(),
-                   home.Path("writing/" + nowhere).c_str()),
-            0);
-
-  const std::string mine = ".draft-" + std::to_string(getpid());
-  for (const std::string& name :
-       std::vector<std::string>{mine, mine + "-2", nowhere + "-2", ".draft-", ".draft-1x",
-                                ".draft-999999999-x", ".draft-1--1"}) {
-    home.Write(name);
+// Links that lead nowhere among them.
+std::vector<std::string> NamesIn(std::string_view folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
   }
-  home.MakeFolder(".draft-999999998");
-  PendingFile::RemoveAbandoned(home.Path());
-  PendingFile::RemoveAbandoned(home.Path("killed"));
-  PendingFile::RemoveAbandoned(home.Path("writing"));
-
-  const auto names = [](std::string_view folder) {
-    std::vector<std::string> names;
-    for (const FileInfo& file : ListFolder(folder)) names.push_back(file.name);
-    return names;
-  };
-  EXPECT_THAT(names("killed"), ElementsAre());
-  EXPECT_THAT(names("writing"), ElementsAre(nowhere));
-  EXPECT_THAT(names(home.Path()), testing::UnorderedElementsAre(
-                                      ".draft-", ".draft-1--1", ".draft-1x", ".draft-999999998",
-                                      ".draft-999999999-x", ".program", "killed", "writing"));
+  std::ranges::sort(names);
+  return names;
 }
+
+std::string InodeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return std::to_string(status.st_ino);
+}
+
+// Gives the file a name that ends in its own inode number.
+std::string NumberedByItself(const std::string& path, const std::string& start) {
+  std::string numbered = std::string(FolderPart(path)) + start + InodeOf(path);
+  EXPECT_EQ(rename(path.c_str(), numbered.c_str()), 0);
+  return numbered;
+}
+
+// The name that came into the folder while `make` ran.
+std::string NameMadeBy(const std::string& folder, const std::function<void()>& make) {
+  const std::vector<std::string> before = NamesIn(folder);
+  make();
+  std::vector<std::string> made;
+  std::ranges::set_difference(NamesIn(folder), before, std::back_inserter(made));
+  EXPECT_EQ(made.size(), 1u);
+  return made.empty() ? "" : folder + "/" + made.front();
+}
+
+class DraftTest : public SystemTest,
+                  public testing::WithParamInterface<varnolt::DraftWriter::Media> {};
+
+TEST_P(DraftTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
+  const std::string folder = home.MakeFolder("folder");
+  const std::string file = folder + "/file";
+  // Too long to be the start of a draft's name whole, with a character where it must be cut.
+  const std::string longName =
+      folder + "/" + std::string(222, 'a') + "\u00e9" + std::string(26, 'b');
+  std::optional<varnolt::DraftWriter> running;
+  const std::string runningDraft = NameMadeBy(folder, [&] { running.emplace(file, GetParam()); });
+  const std::string killedDraft =
+      NameMadeBy(folder, [&] { varnolt::DraftWriter(file, GetParam()).Kill(); });
+  const std::string longDraft =
+      NameMadeBy(folder, [&] { varnolt::DraftWriter(longName, GetParam()).Kill(); });
+  const std::string otherDraft =
+      NameMadeBy(folder, [&] { varnolt::DraftWriter(folder + "/other", GetParam()).Kill(); });
+  EXPECT_EQ(NamePart(longDraft), "." + std::string(222, 'a') + ".vtd-draft-" + InodeOf(longDraft));
+
+  // The user's own, named as drafts of the file are or were: the old way, with a number that is not
+  // its own, and with its own number but read-only, with a second name, as a link, or padded.
+  home.Write("folder/.draft-123", "mine");
+  home.MakeReadOnly(home.Write("folder/.draft-5-6", "mine"));
+  home.Write("folder/.file.vtd-draft-1", "mine");
+  home.MakeReadOnly(NumberedByItself(home.Write("folder/read-only", "mine"), ".file.vtd-draft-"));
+  const std::string linked = home.Write("folder/linked", "mine");
+  ASSERT_EQ(link(linked.c_str(), (folder + "/.file.vtd-draft-" + InodeOf(linked)).c_str()), 0);
+  ASSERT_EQ(symlink(killedDraft.c_str(), home.Path("folder/link").c_str()), 0);
+  NumberedByItself(home.Path("folder/link"), ".file.vtd-draft-");
+  NumberedByItself(home.Write("folder/padded", "mine"), ".file.vtd-draft-0");
+  const std::vector<std::string> before = NamesIn(folder);
+
+  PendingFile::RemoveAbandoned(file);
+  PendingFile::RemoveAbandoned(longName);
+  PendingFile::RemoveAbandoned(folder + "/missing");
+
+  std::vector<std::string> expected = before;
+  std::erase(expected, NamePart(killedDraft));
+  std::erase(expected, NamePart(longDraft));
+  EXPECT_EQ(NamesIn(folder), expected);
+}
+
+TEST_P(DraftTest, ADraftTakesTheFilesPlaceAndLeavesNothingBeside) {
+  const std::string file = home.Write("folder/file", "old");
+  varnolt::ChildProcess writer([&](const std::function<void()>&) {
+    if (GetParam() == varnolt::DraftWriter::Media::WithoutUnnamedFiles &&
+        !varnolt::RefuseUnnamedFiles()) {
+      return false;
+    }
+    std::optional<PendingFile> pending = PendingFile::Replacing(file);
+    return pending && pending->Write("new") && pending->Commit({.readOnly = true});
+  });
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_EQ(home.Read(file), "new");
+  EXPECT_TRUE(IsReadOnly(file));
+  EXPECT_THAT(NamesIn(home.Path("folder")), ElementsAre("file"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, DraftTest,
+                         testing::Values(varnolt::DraftWriter::Media::Ordinary,
+                                         varnolt::DraftWriter::Media::WithoutUnnamedFiles));
 
 TEST(WildcardTest, KnowsOnlyStarAndQuestionMark) {
   const std::tuple<const char*, const char*, bool> cases[] = {
@@ -149,6 +216,93 @@ TEST_F(SystemTest, WritesProfilesWithoutDisturbingThem) {
   EXPECT_FALSE(WriteProfileString(file, "One", "A", "4"));
   EXPECT_EQ(home.Read(file),
             "; mine\n[One]\nA=1\nB=\"ends in a blank \"\n\n[Two]\nA=3\n\n[Three]\nC=\n");
+}
+
+// What the user keeps in the profile by hand, and the program never writes.
+constexpr std::string_view kFormatLists =
+    "[Import]\nImpform0=SGML,sgm,*.sgm,1\nImpform1=Text,txt,*.txt,0\n"
+    "[Export]\nExpform0=SGML,sgm,*.sgm,1\n";
+
+class ProfileTest : public SystemTest {
+ protected:
+  bool HoldsTheFormatLists() const {
+    return ReadProfileString(profile, "Import", "Impform1") &&
+           ReadProfileString(profile, "Export", "Expform0");
+  }
+  bool WriteTreeSpacing(std::string_view value) const {
+    return WriteProfileString(profile, "InitValues", "TreeSpacing", value);
+  }
+
+  const std::string profile = home.Write("settings/VARNOLT.INI", kFormatLists);
+};
+
+TEST_F(ProfileTest, AWriteThatFailsLeavesTheFileAsItWas) {
+  varnolt::ChildProcess writer([&](const std::function<void()>&) {
+    // As on a full disk: writes beyond the limit come up short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    constexpr rlim_t kRoom = 20;
+    const rlimit limit{.rlim_cur = kRoom, .rlim_max = RLIM_INFINITY};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0 && !WriteTreeSpacing("1,2,3,4");
+  });
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_EQ(home.Read(profile), kFormatLists);
+  EXPECT_THAT(NamesIn(home.Path("settings")), ElementsAre("VARNOLT.INI"));
+}
+
+TEST_F(ProfileTest, TwoProgramsWritingAtOnceKeepTheFormatLists) {
+  const auto writeOften = [&](std::string value) {
+    return [this, value](const std::function<void()>&) {
+      constexpr int kWrites = 300;
+      for (int i = 0; i < kWrites; ++i) {
+        if (!WriteTreeSpacing(value)) return false;
+      }
+      return true;
+    };
+  };
+  varnolt::ChildProcess first(writeOften("1,1,1,1"));
+  varnolt::ChildProcess second(writeOften("2,2,2,2"));
+  int readsWithoutThem = 0;
+  while (!first.HasEnded() || !second.HasEnded()) readsWithoutThem += !HoldsTheFormatLists();
+  EXPECT_TRUE(first.Finish());
+  EXPECT_TRUE(second.Finish());
+  EXPECT_EQ(readsWithoutThem, 0);
+  EXPECT_TRUE(HoldsTheFormatLists());
+  EXPECT_THAT(NamesIn(home.Path("settings")), ElementsAre("VARNOLT.INI"));
+}
+
+TEST_F(ProfileTest, AWriteTakesBackOnlyWhatAKilledWriteLeft) {
+  varnolt::DraftWriter(profile).Kill();
+  ASSERT_EQ(NamesIn(home.Path("settings")).size(), 2u);
+  home.Write("settings/.draft-123", "mine");
+  home.Write("settings/.VARNOLT.INI.vtd-draft-1", "mine");
+  EXPECT_TRUE(WriteTreeSpacing("1,2,3,4"));
+  EXPECT_THAT(NamesIn(home.Path("settings")),
+              ElementsAre(".VARNOLT.INI.vtd-draft-1", ".draft-123", "VARNOLT.INI"));
+  EXPECT_EQ(ReadProfileString(profile, "InitValues", "TreeSpacing"), "1,2,3,4");
+}
+
+TEST_F(ProfileTest, AWriteKeepsTheFilesModeOwnerAndLink) {
+  // Kept among the user's other settings, and looking like a script at first sight.
+  const std::string kept = home.Write("dotfiles/varnolt.ini", "#!\n" + std::string(kFormatLists));
+  // The superuser can keep it as another user's, which only its group writes.
+  const bool superuser = geteuid() == 0;
+  const uid_t owner = superuser ? 12345 : geteuid();
+  const mode_t mode = superuser ? S_IRUSR | S_IRGRP | S_IWGRP : S_IRUSR | S_IWUSR | S_IRGRP;
+  ASSERT_EQ(chown(kept.c_str(), owner, getegid()), 0);
+  ASSERT_EQ(chmod(kept.c_str(), mode), 0);
+  ASSERT_EQ(unlink(profile.c_str()), 0);
+  ASSERT_EQ(symlink("../dotfiles/varnolt.ini", profile.c_str()), 0);
+
+  EXPECT_TRUE(WriteTreeSpacing("1,2,3,4"));
+
+  EXPECT_TRUE(IsLink(profile));
+  EXPECT_EQ(ReadProfileString(kept, "InitValues", "TreeSpacing"), "1,2,3,4");
+  EXPECT_TRUE(HoldsTheFormatLists());
+  struct stat status {};
+  ASSERT_EQ(stat(kept.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, owner);
+  EXPECT_EQ(status.st_mode & ALLPERMS, mode);
+  EXPECT_THAT(NamesIn(home.Path("dotfiles")), ElementsAre("varnolt.ini"));
 }
 
 TEST_F(SystemTest, TakesMissingTimeFormatsFromTheLocale) {

@@ -1,43 +1,113 @@
 #include "support/model/draft_writer.h"
 
-#include <poll.h>
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <optional>
-#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/system/open_file.h"
 
 namespace varnolt {
+namespace {
 
-DraftWriter::DraftWriter(const std::string& path) {
-  int started[2];
-  if (pipe(started) != 0) ADD_FAILURE() << "no pipe";
-  process_ = fork();
-  if (process_ == 0) {
-    std::optional<platform::PendingFile> file = platform::PendingFile::Replacing(path);
-    const bool writing = file && file->Write("the first part");
-    std::ignore = write(started[1], writing ? "y" : "n", 1);
-    for (;;) pause();
-  }
-  close(started[1]);
-  constexpr int kPatience = 10'000;  // ms
-  pollfd answered{.fd = started[0], .events = POLLIN, .revents = 0};
-  char answer = 'n';
-  if (poll(&answered, 1, kPatience) == 1) std::ignore = read(started[0], &answer, 1);
-  close(started[0]);
-  EXPECT_EQ(answer, 'y') << "cannot write " << path;
+static_assert(std::endian::native == std::endian::little, "the filter reads the low half");
+
+#if defined(__x86_64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+
+using Filter = std::vector<sock_filter>;
+
+constexpr std::uint32_t ArgumentOffset(int argument) {
+  return offsetof(seccomp_data, args) + argument * sizeof(std::uint64_t);
 }
 
-void DraftWriter::Kill() {
-  if (process_ <= 0) return;
-  kill(process_, SIGKILL);
-  waitpid(process_, nullptr, 0);
-  process_ = 0;
+sock_filter Statement(std::uint16_t code, std::uint32_t value) { return BPF_STMT(code, value); }
+
+// Jumps over `skip` statements unless the value is `value`.
+sock_filter UnlessEqual(std::uint32_t value, std::uint8_t skip) {
+  return BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, skip);
+}
+
+sock_filter Fail(int error) {
+  return Statement(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error));
+}
+
+sock_filter Allow() { return Statement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW); }
+
+// Fails the call when the open flags in the argument ask for a file without a name.
+void FailUnnamedOpen(Filter& filter, long call, int flagsArgument) {
+  filter.insert(filter.end(), {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                               UnlessEqual(call, 4),
+                               Statement(BPF_LD | BPF_W | BPF_ABS, ArgumentOffset(flagsArgument)),
+                               Statement(BPF_ALU | BPF_AND | BPF_K, __O_TMPFILE),
+                               UnlessEqual(__O_TMPFILE, 1), Fail(EOPNOTSUPP)});
+}
+
+void FailCall(Filter& filter, long call, int error) {
+  filter.insert(filter.end(), {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                               UnlessEqual(call, 1), Fail(error)});
+}
+
+bool Install(Filter body) {
+  Filter filter = {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                   BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0), Allow()};
+  filter.insert(filter.end(), body.begin(), body.end());
+  filter.push_back(Allow());
+  const sock_fprog program{.len = static_cast<unsigned short>(filter.size()),
+                           .filter = filter.data()};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The draft stays named beside the file, as in the moment before it would take the file's place.
+bool RefuseRenames() {
+  Filter filter;
+#ifdef SYS_rename
+  FailCall(filter, SYS_rename, EBUSY);
+#endif
+  FailCall(filter, SYS_renameat, EBUSY);
+  FailCall(filter, SYS_renameat2, EBUSY);
+  return Install(std::move(filter));
+}
+
+}  // namespace
+
+bool RefuseUnnamedFiles() {
+  Filter filter;
+#ifdef SYS_open
+  FailUnnamedOpen(filter, SYS_open, 1);
+#endif
+  FailUnnamedOpen(filter, SYS_openat, 2);
+  return Install(std::move(filter));
+}
+
+DraftWriter::DraftWriter(const std::string& path, Media media)
+    : process_([&](const std::function<void()>& ready) {
+        if (media == Media::WithoutUnnamedFiles && !RefuseUnnamedFiles()) return false;
+        std::optional<platform::PendingFile> file = platform::PendingFile::Replacing(path);
+        if (!file || !file->Write("the first part")) return false;
+        if (media == Media::Ordinary) {
+          if (!RefuseRenames() || file->Commit({})) return false;
+        }
+        ready();
+        for (;;) pause();
+      }) {
+  EXPECT_TRUE(process_.AwaitReady()) << "cannot write " << path;
 }
 
 }  // namespace varnolt

@@ -1,25 +1,28 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
+
+#include "support/model/child_process.h"
 
 namespace varnolt {
 
+// From now on, unless that fails, this process's file system makes no file without a name, as some
+// media do not.
+bool RefuseUnnamedFiles();
+
 // Another process that has begun to write the file and goes on until it is killed, as a copy that
-// a user stops halfway does.
+// a user stops halfway does. Its draft has a name by then: on ordinary media it is stopped in the
+// moment before the draft takes the file's place.
 class DraftWriter {
  public:
-  explicit DraftWriter(const std::string& path);
-  DraftWriter(const DraftWriter&) = delete;
-  DraftWriter& operator=(const DraftWriter&) = delete;
-  ~DraftWriter() { Kill(); }
+  enum class Media { Ordinary, WithoutUnnamedFiles };
 
-  // It ends at once, with no chance to tidy up.
-  void Kill();
+  explicit DraftWriter(const std::string& path, Media media = Media::Ordinary);
+
+  void Kill() { process_.Kill(); }
 
  private:
-  pid_t process_ = 0;
+  ChildProcess process_;
 };
 
 }  // namespace varnolt
