@@ -140,29 +140,6 @@ std::size_t FirstCharacterLength(std::string_view text) {
   return length;
 }
 
-bool IsUtf8(std::string_view text) {
-  // The least value that needs a sequence of that length.
-  static constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
-  for (std::size_t start = 0; start < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[start]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC0 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF8 ? 4
-                                             : 0;
-    if (length == 0 || text.size() - start < length) return false;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      if (!ContinuesCharacter(text[start + i])) return false;
-      c = (c << 6) | (static_cast<unsigned char>(text[start + i]) & 0x3F);
-    }
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    start += length;
-  }
-  return true;
-}
-
 String Join(std::span<const String> pieces, std::string_view separator) {
   String joined;
   for (const String& piece : pieces) {

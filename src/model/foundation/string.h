@@ -97,9 +97,6 @@ std::string FoldCase(std::string_view text);
 std::string_view CutText(std::string_view text, std::size_t maxBytes);
 // The bytes of the character that starts `text`; 0 when it is empty.
 std::size_t FirstCharacterLength(std::string_view text);
-// False for a byte out of place, a sequence cut short, an overlong form, a surrogate, or a value
-// beyond U+10FFFF.
-bool IsUtf8(std::string_view text);
 
 String Join(std::span<const String> pieces, std::string_view separator);
 

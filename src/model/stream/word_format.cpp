@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/foundation/string.h"
+#include "platform/system/utf8.h"
 
 namespace varnolt {
 
@@ -38,7 +39,7 @@ std::optional<String> ReadText(std::u16string_view characters) {
   const auto isByte = [](char16_t c) { return c < 0x80 || c >= 0xFF80; };
   if (!std::ranges::all_of(characters, isByte)) return std::nullopt;
   String text = String::StringFromWide(characters);
-  if (!IsUtf8(text)) return std::nullopt;
+  if (!platform::DecodeUtf8(text.View())) return std::nullopt;
   return text;
 }
 

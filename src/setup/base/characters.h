@@ -1,16 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 // Characters of UTF-8 text, as the user sees them.
 
 namespace vtdsetup {
-
-// Nothing for text that is no valid UTF-8: a byte out of place, a sequence cut short, an overlong
-// form, a surrogate, or a value beyond U+10FFFF.
-std::optional<std::u32string> DecodeUtf8(std::string_view text);
 
 // A space of any width, or a format character, which shows as nothing at all.
 bool IsBlank(char32_t c);

@@ -8,6 +8,7 @@
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "platform/system/open_file.h"
+#include "platform/system/utf8.h"
 #include "setup/base/ascii.h"
 #include "setup/base/characters.h"
 
@@ -70,7 +71,7 @@ std::vector<std::string> MissingDirectories(std::string_view path) {
 // A blank at either end of a name would not show, a control character breaks it up, a disguise
 // makes it look like another, and bytes that are no UTF-8 show as something else.
 bool CanBeSeen(std::string_view name) {
-  const std::optional<std::u32string> characters = DecodeUtf8(name);
+  const std::optional<std::u32string> characters = platform::DecodeUtf8(name);
   const auto hides = [](char32_t c) { return IsControl(c) || IsDisguise(c); };
   if (!characters || std::ranges::any_of(*characters, hides)) return false;
   return characters->empty() || (!IsBlank(characters->front()) && !IsBlank(characters->back()));
