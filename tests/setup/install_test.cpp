@@ -530,6 +530,27 @@ TEST_F(UninstallTest, ARemovalKilledWhileZeroingIsFinishedByTheNextRun) {
   EXPECT_EQ(DateOf("dest/edited"), DateOf("disk/in") + 1);
 }
 
+TEST_F(UninstallTest, TheNextRunZeroesWhatAStoppedRemovalLeftAsADraft) {
+  constexpr std::size_t kSize = 5000;
+  home.Write("disk/in", std::string(kSize, 'x'));
+  const std::string script = "COPY file in 0 1";
+  // Stopped once the file had left its name, before any zeros; or, on media whose renames cannot
+  // refuse to replace, while the file had both names.
+  for (const bool keepsItsName : {false, true}) {
+    ASSERT_EQ(Install(script), Result::Ok);
+    const std::string file = home.Path("dest/file");
+    const std::string draft = home.Path("dest/.file.vtd-draft-" + InodeOf(file));
+    ASSERT_EQ((keepsItsName ? link : rename)(file.c_str(), draft.c_str()), 0);
+    std::optional<platform::File> stillOpen = platform::File::OpenForReading(draft);
+
+    EXPECT_EQ(Uninstall(script), Result::Ok);
+    EXPECT_THAT(NamesIn("dest"), ElementsAre()) << keepsItsName;
+    std::string remains(kSize, '?');
+    EXPECT_EQ(stillOpen ? stillOpen->Read(remains) : 0, kSize);
+    EXPECT_EQ(std::ranges::count(remains, '\0'), kSize) << keepsItsName;
+  }
+}
+
 TEST_F(UninstallTest, KeepsASkipNewFileWithoutItsSource) {
   // As when the second disk is not in the drive: nothing tells whether the user changed them.
   home.Write("dest/gone.dtd", "mine");

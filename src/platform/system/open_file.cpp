@@ -316,31 +316,44 @@ std::optional<PendingFile> PendingFile::Withdrawing(std::string_view path) {
   return pending;
 }
 
-void PendingFile::RemoveAbandoned(std::string_view path) {
+void PendingFile::RemoveAbandoned(std::string_view path) { std::ignore = TakeAbandoned(path); }
+
+std::vector<PendingFile> PendingFile::TakeAbandoned(std::string_view path) {
   const std::string stem = DraftStem(path);
   const std::string_view stemName = NamePart(stem);
-  std::vector<std::pair<std::string, std::uint64_t>> drafts;
+  std::vector<std::pair<std::string, std::uint64_t>> names;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(FolderOf(path), error), end;
        !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (!name.starts_with(stemName)) continue;
     if (const auto number = DraftNumber(std::string_view(name).substr(stemName.size()))) {
-      drafts.emplace_back(std::string(FolderPart(stem)) + name, *number);
+      names.emplace_back(std::string(FolderPart(stem)) + name, *number);
     }
   }
-  for (const auto& [draftPath, number] : drafts) RemoveIfAbandoned(draftPath, number);
+  std::vector<PendingFile> drafts;
+  for (const auto& [draftPath, number] : names) {
+    if (auto draft = TakeIfAbandoned(draftPath, number, path)) drafts.push_back(std::move(*draft));
+  }
+  return drafts;
 }
 
-void PendingFile::RemoveIfAbandoned(const std::string& draftPath, std::uint64_t number) {
+std::optional<PendingFile> PendingFile::TakeIfAbandoned(const std::string& draftPath,
+                                                        std::uint64_t number,
+                                                        std::string_view path) {
   const auto named = StatusOfName(draftPath);
-  if (!named || !MayBeDraft(*named, number)) return;
-  const File draft(open(draftPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (draft.descriptor_ == kClosed) return;
+  if (!named || !MayBeDraft(*named, number)) return std::nullopt;
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  File draft(open(draftPath.c_str(), O_WRONLY | kFlags));
+  // One that may not be written can still go, if not be written over.
+  if (draft.descriptor_ == kClosed) draft = File(open(draftPath.c_str(), O_RDONLY | kFlags));
+  if (draft.descriptor_ == kClosed) return std::nullopt;
   const struct stat status = StatusOf(draft.descriptor_);
-  if (MayBeDraft(status, number) && LockDraft(draft.descriptor_) && IsNameOf(draftPath, status)) {
-    RemoveFile(draftPath);
+  if (!MayBeDraft(status, number) || !LockDraft(draft.descriptor_) ||
+      !IsNameOf(draftPath, status)) {
+    return std::nullopt;
   }
+  return PendingFile(std::move(draft), draftPath, path);
 }
 
 bool PendingFile::GiveDraftName() {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -75,6 +76,8 @@ class PendingFile {
   // Removes the drafts of the file that a program left when it was stopped before it could commit
   // or drop them. Those still being written stay, and so does every other file in the folder.
   static void RemoveAbandoned(std::string_view path);
+  // The same drafts, locked, to be written over before they go with their objects.
+  static std::vector<PendingFile> TakeAbandoned(std::string_view path);
 
   PendingFile(PendingFile&& other) noexcept;
   PendingFile& operator=(PendingFile&& other) noexcept;
@@ -91,7 +94,8 @@ class PendingFile {
   PendingFile(File file, std::string draftPath, std::string_view path);
   static std::optional<PendingFile> StartDraft(std::string_view path);
   static std::optional<PendingFile> StartNamedDraft(std::string_view path);
-  static void RemoveIfAbandoned(const std::string& draftPath, std::uint64_t number);
+  static std::optional<PendingFile> TakeIfAbandoned(const std::string& draftPath,
+                                                    std::uint64_t number, std::string_view path);
   bool GiveDraftName();
   bool HoldsProgram() const;
   mode_t FinalMode(const Attributes& attributes) const;

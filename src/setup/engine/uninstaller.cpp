@@ -37,8 +37,12 @@ Result Uninstaller::RemoveEntry(const FileEntry& entry) {
   const Place place = DestinationOf(entry);
   Announce(place, variable::kDestFile, control::kDestinationFile);
   if (place.allowed && entry.kind == EntryKind::Copy) {
-    RemoveAbandonedDraftsOf(entry);
     RemoveFile(entry, place.path);
+    // A removal stopped halfway left the file as a draft, not zeroed in full. Looked for only now:
+    // where a rename cannot refuse to replace, the draft may have had the file's name as well.
+    for (platform::PendingFile& draft : platform::PendingFile::TakeAbandoned(place.path)) {
+      OverwriteWithZeros(entry, draft);
+    }
   }
   if (place.allowed && entry.kind == EntryKind::MakeDirectory) {
     platform::RemoveEmptyFolder(place.path);
