@@ -91,10 +91,11 @@ std::optional<std::uint64_t> DraftNumber(std::string_view text) {
   return number;
 }
 
-// While a draft has a name it can be written, and it has no other name.
-bool MayBeDraft(const struct stat& status, std::uint64_t number) {
-  return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_ino == number &&
-         (status.st_mode & S_IWUSR) != 0;
+// While a draft has a name it can be written, and it has no other name. Under the name it starts
+// with, it is still empty; under the one it gets then, the number is its own.
+bool MayBeDraft(const struct stat& status, std::optional<std::uint64_t> number) {
+  return S_ISREG(status.st_mode) && status.st_nlink == 1 && (status.st_mode & S_IWUSR) != 0 &&
+         (number ? status.st_ino == *number : status.st_size == 0);
 }
 
 std::string FolderOf(std::string_view path) {
@@ -105,11 +106,21 @@ std::string FolderOf(std::string_view path) {
 bool RenameToFreeName(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  // Some file systems know no such rename, but links; and a few know neither, so only a look first
-  // keeps the user's file.
-  if (link(from.c_str(), to.c_str()) == 0) return unlink(from.c_str()) == 0;
-  if (errno == EEXIST || StatusOfName(to)) return false;
+  // Some file systems know no such rename. A look first keeps the user's file; a link and an unlink
+  // instead would leave a draft with two names, which no sweep takes, when stopped between them.
+  if (StatusOfName(to)) return false;
   return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// The name a draft has for a moment where it cannot start without one: "new-", a process number
+// and a count.
+bool IsStartName(std::string_view text) {
+  constexpr std::string_view kStart = "new-";
+  if (!text.starts_with(kStart)) return false;
+  text.remove_prefix(kStart.size());
+  const std::size_t dash = text.find('-');
+  return dash != std::string_view::npos && DraftNumber(text.substr(0, dash)) &&
+         DraftNumber(text.substr(dash + 1));
 }
 
 bool IsNameOf(std::string_view path, const struct stat& file) {
@@ -243,8 +254,7 @@ std::optional<PendingFile> PendingFile::StartDraft(std::string_view path) {
 }
 
 std::optional<PendingFile> PendingFile::StartNamedDraft(std::string_view path) {
-  // Named for a moment in a way that no sweep takes: a stop just then leaves it, but it harms
-  // nothing.
+  // Named for a moment by its start alone: a stop just then leaves it empty, for a sweep to take.
   const std::string start = DraftStem(path) + "new-" + std::to_string(getpid()) + '-';
   constexpr int kTries = 100;
   for (int number = 1; number <= kTries; ++number) {
@@ -255,6 +265,8 @@ std::optional<PendingFile> PendingFile::StartNamedDraft(std::string_view path) {
     // Where the file system keeps no locks, the draft is good all the same: nothing sweeps it.
     LockDraft(draft->descriptor_);
     const struct stat status = StatusOf(draft->descriptor_);
+    // A sweep took it before it was locked.
+    if (!IsNameOf(startPath, status)) continue;
     fchmod(draft->descriptor_, WritableMode(status));
     std::string draftPath = DraftPath(path, status.st_ino);
     if (!RenameToFreeName(startPath, draftPath)) {
@@ -321,14 +333,17 @@ void PendingFile::RemoveAbandoned(std::string_view path) { std::ignore = TakeAba
 std::vector<PendingFile> PendingFile::TakeAbandoned(std::string_view path) {
   const std::string stem = DraftStem(path);
   const std::string_view stemName = NamePart(stem);
-  std::vector<std::pair<std::string, std::uint64_t>> names;
+  std::vector<std::pair<std::string, std::optional<std::uint64_t>>> names;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(FolderOf(path), error), end;
        !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (!name.starts_with(stemName)) continue;
-    if (const auto number = DraftNumber(std::string_view(name).substr(stemName.size()))) {
+    const std::string_view rest = std::string_view(name).substr(stemName.size());
+    if (const auto number = DraftNumber(rest)) {
       names.emplace_back(std::string(FolderPart(stem)) + name, *number);
+    } else if (IsStartName(rest)) {
+      names.emplace_back(std::string(FolderPart(stem)) + name, std::nullopt);
     }
   }
   std::vector<PendingFile> drafts;
@@ -339,7 +354,7 @@ std::vector<PendingFile> PendingFile::TakeAbandoned(std::string_view path) {
 }
 
 std::optional<PendingFile> PendingFile::TakeIfAbandoned(const std::string& draftPath,
-                                                        std::uint64_t number,
+                                                        std::optional<std::uint64_t> number,
                                                         std::string_view path) {
   const auto named = StatusOfName(draftPath);
   if (!named || !MayBeDraft(*named, number)) return std::nullopt;

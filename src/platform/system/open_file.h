@@ -94,8 +94,10 @@ class PendingFile {
   PendingFile(File file, std::string draftPath, std::string_view path);
   static std::optional<PendingFile> StartDraft(std::string_view path);
   static std::optional<PendingFile> StartNamedDraft(std::string_view path);
+  // Without a number, for a draft under the name that it starts with.
   static std::optional<PendingFile> TakeIfAbandoned(const std::string& draftPath,
-                                                    std::uint64_t number, std::string_view path);
+                                                    std::optional<std::uint64_t> number,
+                                                    std::string_view path);
   bool GiveDraftName();
   bool HoldsProgram() const;
   mode_t FinalMode(const Attributes& attributes) const;

@@ -112,6 +112,9 @@ TEST_P(DraftTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
       NameMadeBy(folder, [&] { varnolt::DraftWriter(longName, GetParam()).Kill(); });
   const std::string otherDraft =
       NameMadeBy(folder, [&] { varnolt::DraftWriter(folder + "/other", GetParam()).Kill(); });
+  const std::string startedDraft = NameMadeBy(folder, [&] { varnolt::LeaveStartedDraft(file); });
+  const std::string oldMediaDraft =
+      NameMadeBy(folder, [&] { varnolt::LeaveDraftOnOldMedia(file); });
   EXPECT_EQ(NamePart(longDraft), "." + std::string(222, 'a') + ".vtd-draft-" + InodeOf(longDraft));
 
   // The user's own, named as drafts of the file are or were: the old way, with a number that is not
@@ -125,6 +128,11 @@ TEST_P(DraftTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
   ASSERT_EQ(symlink(killedDraft.c_str(), home.Path("folder/link").c_str()), 0);
   NumberedByItself(home.Path("folder/link"), ".file.vtd-draft-");
   NumberedByItself(home.Write("folder/padded", "mine"), ".file.vtd-draft-0");
+  // And as drafts are while they have only the name they start with, but not empty, read-only, or
+  // with no count.
+  home.Write("folder/.file.vtd-draft-new-1-1", "mine");
+  home.MakeReadOnly(home.Write("folder/.file.vtd-draft-new-2-2", ""));
+  home.Write("folder/.file.vtd-draft-new-3", "");
   const std::vector<std::string> before = NamesIn(folder);
 
   PendingFile::RemoveAbandoned(file);
@@ -134,6 +142,8 @@ TEST_P(DraftTest, TakesBackOnlyTheDraftsOfWritersThatAreGone) {
   std::vector<std::string> expected = before;
   std::erase(expected, NamePart(killedDraft));
   std::erase(expected, NamePart(longDraft));
+  std::erase(expected, NamePart(startedDraft));
+  std::erase(expected, NamePart(oldMediaDraft));
   EXPECT_EQ(NamesIn(folder), expected);
 }
 

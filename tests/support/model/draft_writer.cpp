@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
+#include <linux/fs.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -85,6 +86,43 @@ bool RefuseRenames() {
   return Install(std::move(filter));
 }
 
+// The process ends in the moment the draft would leave the name it was made with.
+bool DieAtFirstRename() {
+  Filter filter;
+  const sock_filter die = Statement(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
+  for (const long call : {
+#ifdef SYS_rename
+           static_cast<long>(SYS_rename),
+#endif
+           static_cast<long>(SYS_renameat), static_cast<long>(SYS_renameat2)}) {
+    filter.insert(filter.end(), {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                                 UnlessEqual(call, 1), die});
+  }
+  return Install(std::move(filter));
+}
+
+// As where a rename cannot be told to leave a file of that name alone; and the process ends at its
+// first unlink.
+bool RenameOnlyAsOfOld() {
+  constexpr int kFlagsArgument = 4;
+  Filter filter = {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                   UnlessEqual(SYS_renameat2, 4),
+                   Statement(BPF_LD | BPF_W | BPF_ABS, ArgumentOffset(kFlagsArgument)),
+                   Statement(BPF_ALU | BPF_AND | BPF_K, RENAME_NOREPLACE),
+                   UnlessEqual(RENAME_NOREPLACE, 1),
+                   Fail(EINVAL)};
+  const sock_filter die = Statement(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
+  for (const long call : {
+#ifdef SYS_unlink
+           static_cast<long>(SYS_unlink),
+#endif
+           static_cast<long>(SYS_unlinkat)}) {
+    filter.insert(filter.end(), {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                                 UnlessEqual(call, 1), die});
+  }
+  return Install(std::move(filter));
+}
+
 }  // namespace
 
 bool RefuseUnnamedFiles() {
@@ -108,6 +146,26 @@ DraftWriter::DraftWriter(const std::string& path, Media media)
         for (;;) pause();
       }) {
   EXPECT_TRUE(process_.AwaitReady()) << "cannot write " << path;
+}
+
+void LeaveStartedDraft(const std::string& path) {
+  ChildProcess writer([&](const std::function<void()>&) {
+    return RefuseUnnamedFiles() && DieAtFirstRename() &&
+           platform::PendingFile::Replacing(path).has_value();
+  });
+  EXPECT_FALSE(writer.Finish()) << "the draft of " << path << " got past its first name";
+}
+
+void LeaveDraftOnOldMedia(const std::string& path) {
+  ChildProcess writer([&](const std::function<void()>& ready) {
+    if (!RefuseUnnamedFiles() || !RenameOnlyAsOfOld()) return false;
+    std::optional<platform::PendingFile> file = platform::PendingFile::Replacing(path);
+    if (!file || !file->Write("the first part")) return false;
+    ready();
+    for (;;) pause();
+  });
+  writer.AwaitReady();
+  writer.Kill();
 }
 
 }  // namespace varnolt
