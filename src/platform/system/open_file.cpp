@@ -211,6 +211,13 @@ bool File::Write(std::string_view bytes) {
 
 bool File::Flush() { return fdatasync(descriptor_) == 0; }
 
+bool File::Rewrite(std::string_view contents) {
+  const auto size = static_cast<off_t>(contents.size());
+  if (size > 0 && posix_fallocate(descriptor_, 0, size) != 0) return false;
+  return lseek(descriptor_, 0, SEEK_SET) == 0 && Write(contents) &&
+         ftruncate(descriptor_, size) == 0 && Flush();
+}
+
 bool File::Close() {
   return descriptor_ != kClosed && close(std::exchange(descriptor_, kClosed)) == 0;
 }

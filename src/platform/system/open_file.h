@@ -38,6 +38,9 @@ class File {
   bool Write(std::string_view bytes);
   // Waits until what was written is on the disk.
   bool Flush();
+  // Puts the contents in place of what the file holds. Room is reserved first, so that a full disk
+  // or a quota fails before anything changes; a stop halfway still leaves a mixture of the two.
+  bool Rewrite(std::string_view contents);
   // Some file systems report a failed write only here.
   bool Close();
 

@@ -112,8 +112,12 @@ bool WriteProfileString(std::string_view path, std::string_view section, std::st
   // The file holds far more than this one key, so a write that fails must leave it whole.
   const std::string target = LinkedFile(path);
   PendingFile::RemoveAbandoned(target);
-  std::optional<PendingFile> file = PendingFile::Rewriting(target);
-  return file && file->Write(after) && file->Commit({});
+  if (std::optional<PendingFile> file = PendingFile::Rewriting(target)) {
+    return file->Write(after) && file->Commit({});
+  }
+  // A folder that takes no new file may still hold one that the user may write.
+  std::optional<File> present = File::OpenForOverwriting(target);
+  return present && present->Rewrite(after) && present->Close();
 }
 
 }  // namespace platform

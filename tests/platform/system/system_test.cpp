@@ -259,6 +259,25 @@ TEST_F(ProfileTest, AWriteThatFailsLeavesTheFileAsItWas) {
   EXPECT_THAT(NamesIn(home.Path("settings")), ElementsAre("VARNOLT.INI"));
 }
 
+TEST_F(ProfileTest, InAFolderThatTakesNoNewFileTheFileIsWrittenWhereItIs) {
+  const auto writeWithRoomFor = [&](rlim_t room) {
+    varnolt::ChildProcess writer([&](const std::function<void()>&) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{.rlim_cur = room, .rlim_max = RLIM_INFINITY};
+      return varnolt::RefuseNewFiles() && setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+             WriteProfileString(profile, "Import", "Directory", "/home/ann/sgml");
+    });
+    return writer.Finish();
+  };
+  // Room for the new line, but not for the lines that it moves.
+  EXPECT_FALSE(writeWithRoomFor(kFormatLists.find("[Export]") + std::size("Directory")));
+  EXPECT_EQ(home.Read(profile), kFormatLists);
+  EXPECT_TRUE(writeWithRoomFor(RLIM_INFINITY));
+  EXPECT_EQ(ReadProfileString(profile, "Import", "Directory"), "/home/ann/sgml");
+  EXPECT_TRUE(HoldsTheFormatLists());
+  EXPECT_THAT(NamesIn(home.Path("settings")), ElementsAre("VARNOLT.INI"));
+}
+
 TEST_F(ProfileTest, TwoProgramsWritingAtOnceKeepTheFormatLists) {
   const auto writeOften = [&](std::string value) {
     return [this, value](const std::function<void()>&) {

@@ -134,6 +134,22 @@ bool RefuseUnnamedFiles() {
   return Install(std::move(filter));
 }
 
+bool RefuseNewFiles() {
+  Filter filter;
+  for (const auto& [call, flagsArgument] : {
+#ifdef SYS_open
+           std::pair<long, int>{SYS_open, 1},
+#endif
+           std::pair<long, int>{SYS_openat, 2}}) {
+    filter.insert(
+        filter.end(),
+        {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)), UnlessEqual(call, 3),
+         Statement(BPF_LD | BPF_W | BPF_ABS, ArgumentOffset(flagsArgument)),
+         BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT | __O_TMPFILE, 0, 1), Fail(EACCES)});
+  }
+  return Install(std::move(filter));
+}
+
 DraftWriter::DraftWriter(const std::string& path, Media media)
     : process_([&](const std::function<void()>& ready) {
         if (media == Media::WithoutUnnamedFiles && !RefuseUnnamedFiles()) return false;

@@ -10,6 +10,10 @@ namespace varnolt {
 // media do not.
 bool RefuseUnnamedFiles();
 
+// From now on, unless that fails, this process may make no file, as in a folder that it may not
+// write to.
+bool RefuseNewFiles();
+
 // Another process, on media that make no file without a name, stopped in the moment its draft has
 // the name it was made with and nothing in it yet.
 void LeaveStartedDraft(const std::string& path);
