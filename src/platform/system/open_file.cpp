@@ -311,11 +311,10 @@ std::optional<PendingFile> PendingFile::Extending(std::string_view path) {
 }
 
 std::optional<PendingFile> PendingFile::Rewriting(std::string_view path) {
-  const std::string target = LinkedFile(path);
-  std::optional<PendingFile> pending = Replacing(target);
+  std::optional<PendingFile> pending = Replacing(path);
   if (!pending) return std::nullopt;
   pending->mayBecomeProgram_ = false;
-  if (const auto present = StatusOfName(target); present && S_ISREG(present->st_mode)) {
+  if (const auto present = StatusOfName(path); present && S_ISREG(present->st_mode)) {
     InheritOwner(pending->file_.descriptor_, *present);
     pending->keptMode_ = present->st_mode & ALLPERMS;
   }

@@ -70,8 +70,8 @@ class PendingFile {
   static std::optional<PendingFile> Replacing(std::string_view path);
   // Starts with the present contents and owner, so the file must exist and be no link.
   static std::optional<PendingFile> Extending(std::string_view path);
-  // Starts empty, to stand in for the file that the path leads to, links followed. It keeps that
-  // file's permissions as they are and, as far as the caller may, its owner.
+  // Starts empty, and keeps the permissions of the file as they are and, as far as the caller may,
+  // its owner. As with Replacing, a link is replaced: pass the LinkedFile to keep it.
   static std::optional<PendingFile> Rewriting(std::string_view path);
   // The file itself, to be written over and then dropped with the object. It leaves its name first
   // where it can, so that a program stopped halfway leaves a draft rather than a spoilt file.

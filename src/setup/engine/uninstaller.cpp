@@ -38,8 +38,7 @@ Result Uninstaller::RemoveEntry(const FileEntry& entry) {
   Announce(place, variable::kDestFile, control::kDestinationFile);
   if (place.allowed && entry.kind == EntryKind::Copy) {
     RemoveFile(entry, place.path);
-    // A removal stopped halfway left the file as a draft, not zeroed in full. Looked for only now:
-    // where a rename cannot refuse to replace, the draft may have had the file's name as well.
+    // A removal stopped halfway left the file as a draft, not zeroed in full.
     for (platform::PendingFile& draft : platform::PendingFile::TakeAbandoned(place.path)) {
       OverwriteWithZeros(entry, draft);
     }

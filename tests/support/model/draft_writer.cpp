@@ -59,9 +59,11 @@ void FailUnnamedOpen(Filter& filter, long call, int flagsArgument) {
                                UnlessEqual(__O_TMPFILE, 1), Fail(EOPNOTSUPP)});
 }
 
-void FailCall(Filter& filter, long call, int error) {
+sock_filter Die() { return Statement(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS); }
+
+void Answer(Filter& filter, long call, sock_filter answer) {
   filter.insert(filter.end(), {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                               UnlessEqual(call, 1), Fail(error)});
+                               UnlessEqual(call, 1), answer});
 }
 
 bool Install(Filter body) {
@@ -79,25 +81,21 @@ bool Install(Filter body) {
 bool RefuseRenames() {
   Filter filter;
 #ifdef SYS_rename
-  FailCall(filter, SYS_rename, EBUSY);
+  Answer(filter, SYS_rename, Fail(EBUSY));
 #endif
-  FailCall(filter, SYS_renameat, EBUSY);
-  FailCall(filter, SYS_renameat2, EBUSY);
+  Answer(filter, SYS_renameat, Fail(EBUSY));
+  Answer(filter, SYS_renameat2, Fail(EBUSY));
   return Install(std::move(filter));
 }
 
 // The process ends in the moment the draft would leave the name it was made with.
 bool DieAtFirstRename() {
   Filter filter;
-  const sock_filter die = Statement(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
-  for (const long call : {
 #ifdef SYS_rename
-           static_cast<long>(SYS_rename),
+  Answer(filter, SYS_rename, Die());
 #endif
-           static_cast<long>(SYS_renameat), static_cast<long>(SYS_renameat2)}) {
-    filter.insert(filter.end(), {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                                 UnlessEqual(call, 1), die});
-  }
+  Answer(filter, SYS_renameat, Die());
+  Answer(filter, SYS_renameat2, Die());
   return Install(std::move(filter));
 }
 
@@ -111,15 +109,10 @@ bool RenameOnlyAsOfOld() {
                    Statement(BPF_ALU | BPF_AND | BPF_K, RENAME_NOREPLACE),
                    UnlessEqual(RENAME_NOREPLACE, 1),
                    Fail(EINVAL)};
-  const sock_filter die = Statement(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
-  for (const long call : {
 #ifdef SYS_unlink
-           static_cast<long>(SYS_unlink),
+  Answer(filter, SYS_unlink, Die());
 #endif
-           static_cast<long>(SYS_unlinkat)}) {
-    filter.insert(filter.end(), {Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                                 UnlessEqual(call, 1), die});
-  }
+  Answer(filter, SYS_unlinkat, Die());
   return Install(std::move(filter));
 }
 
