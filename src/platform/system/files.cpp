@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "platform/system/open_file.h"
 
 namespace platform {
 namespace {
@@ -128,13 +130,17 @@ std::vector<FileInfo> ListFolder(std::string_view folder) {
 }
 
 std::optional<std::string> ReadFile(std::string_view path) {
-  std::ifstream file(fs::path(path), std::ios::binary);
-  if (!file || IsFolder(path)) return std::nullopt;
-  std::ostringstream contents;
-  // Copying nothing counts as a failure of the stream, so an empty file is not copied.
-  if (file.peek() != std::ifstream::traits_type::eof()) contents << file.rdbuf();
-  if (file.bad() || !contents) return std::nullopt;
-  return std::move(contents).str();
+  // Only a regular file: a pipe would hold the program up, and a device might never end.
+  std::optional<File> file = File::OpenForReading(path);
+  if (!file) return std::nullopt;
+  std::string contents;
+  std::string block(BUFSIZ, '\0');
+  for (;;) {
+    const std::optional<std::size_t> count = file->Read(block);
+    if (!count) return std::nullopt;
+    contents.append(block.data(), *count);
+    if (*count < block.size()) return contents;
+  }
 }
 
 bool WriteFile(std::string_view path, std::string_view contents) {

@@ -1,5 +1,7 @@
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -226,6 +228,49 @@ TEST_F(SystemTest, WritesProfilesWithoutDisturbingThem) {
   EXPECT_FALSE(WriteProfileString(file, "One", "A", "4"));
   EXPECT_EQ(home.Read(file),
             "; mine\n[One]\nA=1\nB=\"ends in a blank \"\n\n[Two]\nA=3\n\n[Three]\nC=\n");
+}
+
+bool MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  path.copy(address.sun_path, path.size());
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool made =
+      bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(listener);
+  return made;
+}
+
+// A pipe would wait for a writer, and a device such as /dev/zero would never end.
+TEST_F(SystemTest, ASettingsFileThatIsNoFileReadsAsAbsent) {
+  ASSERT_TRUE(MakeFolder(SystemFolder()));
+  const std::string winIni = JoinPath(SystemFolder(), "WIN.INI");
+  const TimeFormats withoutTheFile = ReadTimeFormats();
+  const std::vector<std::pair<std::string_view, std::function<bool()>>> nonFiles = {
+      {"a named pipe", [&] { return mkfifo(winIni.c_str(), S_IRUSR | S_IWUSR) == 0; }},
+      {"a device", [&] { return symlink("/dev/zero", winIni.c_str()) == 0; }},
+      {"a socket", [&] { return MakeSocket(winIni); }},
+      {"a folder", [&] { return MakeFolder(winIni); }},
+  };
+  for (const auto& [kind, make] : nonFiles) {
+    ASSERT_TRUE(make()) << kind;
+    struct stat before {};
+    lstat(winIni.c_str(), &before);
+    varnolt::ChildProcess reader([&](const std::function<void()>& ready) {
+      const bool absent = ReadTimeFormats() == withoutTheFile &&
+                          !ReadProfileString(winIni, "Intl", "iTime") &&
+                          !WriteProfileString(winIni, "Intl", "iTime", "1");
+      ready();
+      return absent;
+    });
+    ASSERT_TRUE(reader.AwaitReady()) << kind << " held the reader up";
+    EXPECT_TRUE(reader.Finish()) << kind;
+    struct stat after {};
+    lstat(winIni.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << kind;
+    std::filesystem::remove(winIni);
+  }
 }
 
 // What the user keeps in the profile by hand, and the program never writes.
