@@ -1,11 +1,23 @@
 #include "platform/gui/clipboard.h"
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/gui/qt/connection.h"
 #include "platform/gui/qt/convert.h"
@@ -23,6 +35,164 @@ QClipboard& Desktop() {
 
 QString MimeType(std::string_view format) { return "application/x-" + ToQt(format).toLower(); }
 
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* reply) {
+  return {reply, &std::free};
+}
+
+// The formats that another program offers on the X clipboard. Until such an owner answers, Qt asks
+// it again at every look and waits for it without taking our events, so an owner that hangs would
+// hold up every key. Here each new owner is asked once, on a connection of our own, and nothing
+// waits for the answer: until it comes, and for good if it does not come in time, the owner offers
+// nothing.
+class Offers {
+ public:
+  Offers() {
+    QObject::connect(&Desktop(), &QClipboard::dataChanged, &context_, [this] {
+      offered_.clear();
+      asked_ = false;
+      if (connection_ && !Desktop().ownsClipboard()) Ask();
+      Tell();
+    });
+    if (QGuiApplication::platformName() != "xcb") return;
+    connection_ = xcb_connect(nullptr, &screen_);
+    if (xcb_connection_has_error(connection_)) {
+      xcb_disconnect(std::exchange(connection_, nullptr));
+      return;
+    }
+    clipboard_ = Intern("CLIPBOARD");
+    targets_ = Intern("TARGETS");
+    property_ = Intern("VARNOLT_TARGETS");
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_),
+                                                  QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, &context_, [this] { Read(); });
+    timeout_.setSingleShot(true);
+    QObject::connect(&timeout_, &QTimer::timeout, &context_, [this] { EndQuestion(); });
+  }
+  Offers(const Offers&) = delete;
+  Offers& operator=(const Offers&) = delete;
+  ~Offers() { Disconnect(); }
+
+  bool Has(const QString& type) {
+    QClipboard& desktop = Desktop();
+    if (!connection_ || desktop.ownsClipboard()) {
+      const QMimeData* data = desktop.mimeData();
+      return data && data->hasFormat(type);
+    }
+    if (!asked_) Ask();
+    return offered_.contains(type);
+  }
+
+  void Watch(std::function<void()> changed) { watchers_.push_back(std::move(changed)); }
+
+ private:
+  static constexpr int kPatienceMilliseconds = 5000;
+  static constexpr std::uint32_t kMostTargets = 1024;
+
+  xcb_atom_t Intern(const char* name) {
+    const auto reply = Owned(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+  }
+
+  void Ask() {
+    asked_ = true;
+    EndQuestion();
+    const xcb_screen_iterator_t screen = ScreenIterator();
+    if (!screen.data) return;
+    requestor_ = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, requestor_, screen.data->root, 0, 0, 1, 1,
+                      0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_convert_selection(connection_, requestor_, clipboard_, targets_, property_,
+                          XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+    timeout_.start(kPatienceMilliseconds);
+  }
+
+  xcb_screen_iterator_t ScreenIterator() const {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screen_ && screens.rem > 0; ++i) xcb_screen_next(&screens);
+    return screens;
+  }
+
+  // A late answer goes to a window that is gone.
+  void EndQuestion() {
+    timeout_.stop();
+    if (requestor_ == XCB_NONE) return;
+    xcb_destroy_window(connection_, requestor_);
+    xcb_flush(connection_);
+    requestor_ = XCB_NONE;
+  }
+
+  void Read() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+      const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
+      if ((event->response_type & 0x7F) == XCB_SELECTION_NOTIFY && requestor_ != XCB_NONE &&
+          notify->requestor == requestor_) {
+        if (notify->property != XCB_NONE) offered_ = TakeTargets();
+        EndQuestion();
+        Tell();
+      }
+      std::free(event);
+    }
+    // Then Qt alone answers. The notifier is in the middle of its signal.
+    if (xcb_connection_has_error(connection_)) {
+      notifier_->setEnabled(false);
+      EndQuestion();
+      xcb_disconnect(std::exchange(connection_, nullptr));
+    }
+  }
+
+  // The answer's property holds atoms; their names are the formats.
+  QStringList TakeTargets() {
+    const auto reply =
+        Owned(xcb_get_property_reply(connection_,
+                                     xcb_get_property(connection_, 1, requestor_, property_,
+                                                      XCB_GET_PROPERTY_TYPE_ANY, 0, kMostTargets),
+                                     nullptr));
+    if (!reply || reply->format != 32) return {};
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    std::vector<xcb_get_atom_name_cookie_t> cookies;
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
+      cookies.push_back(xcb_get_atom_name(connection_, atoms[i]));
+    }
+    QStringList names;
+    for (const xcb_get_atom_name_cookie_t cookie : cookies) {
+      const auto name = Owned(xcb_get_atom_name_reply(connection_, cookie, nullptr));
+      if (name) {
+        names.push_back(QString::fromLatin1(xcb_get_atom_name_name(name.get()),
+                                            xcb_get_atom_name_name_length(name.get())));
+      }
+    }
+    return names;
+  }
+
+  void Tell() const {
+    for (const auto& changed : watchers_) changed();
+  }
+
+  void Disconnect() {
+    notifier_.reset();
+    if (connection_) xcb_disconnect(std::exchange(connection_, nullptr));
+  }
+
+  QObject context_;
+  xcb_connection_t* connection_ = nullptr;
+  int screen_ = 0;
+  xcb_atom_t clipboard_ = XCB_NONE;
+  xcb_atom_t targets_ = XCB_NONE;
+  xcb_atom_t property_ = XCB_NONE;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  QTimer timeout_;
+  xcb_window_t requestor_ = XCB_NONE;
+  // Whether the present owner has been asked.
+  bool asked_ = false;
+  QStringList offered_;
+  std::vector<std::function<void()>> watchers_;
+};
+
+Offers& TheOffers() { return PerConnection<Offers>(); }
+
 }  // namespace
 
 Clipboard::Clipboard() : open_(!std::exchange(clipboardIsOpen, true)) {}
@@ -31,10 +201,7 @@ Clipboard::~Clipboard() {
   if (open_) clipboardIsOpen = false;
 }
 
-bool Clipboard::Has(std::string_view format) {
-  const QMimeData* data = Desktop().mimeData();
-  return data && data->hasFormat(MimeType(format));
-}
+bool Clipboard::Has(std::string_view format) { return TheOffers().Has(MimeType(format)); }
 
 bool Clipboard::Put(std::string_view format, std::span<const std::uint8_t> bytes) const {
   if (!open_) return false;
@@ -44,19 +211,21 @@ bool Clipboard::Put(std::string_view format, std::span<const std::uint8_t> bytes
   return Has(format);
 }
 
+// Qt gives an empty block when the owner refused, fell silent or went away while sending.
 std::optional<std::vector<std::uint8_t>> Clipboard::Get(std::string_view format) const {
-  const QMimeData* data = open_ ? Desktop().mimeData() : nullptr;
-  if (!data || !data->hasFormat(MimeType(format))) return std::nullopt;
-  const QByteArray bytes = data->data(MimeType(format));
+  if (!open_ || !Has(format)) return std::nullopt;
+  const QMimeData* data = Desktop().mimeData();
+  const QByteArray bytes = data ? data->data(MimeType(format)) : QByteArray();
+  if (bytes.isEmpty()) return std::nullopt;
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 void WatchClipboard(std::function<void()> changed) {
   if (const TaskPeer* task = TaskPeer::Current()) {
-    QObject::connect(&Desktop(), &QClipboard::dataChanged, task->Widget(),
-                     [window = task->Handle(), changed = std::move(changed)] {
-                       if (IsOpen(window)) changed();
-                     });
+    TheOffers().Watch([widget = QPointer<QWidget>(task->Widget()), window = task->Handle(),
+                       changed = std::move(changed)] {
+      if (widget && IsOpen(window)) changed();
+    });
   }
 }
 

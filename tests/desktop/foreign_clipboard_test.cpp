@@ -1,0 +1,173 @@
+// The running program on a real X desktop, with another program on the clipboard that answers
+// slowly, badly or not at all. CLIPBOARD_OWNER names that program.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gui/clipboard.h"
+#include "resources/command.h"
+#include "support/app/app_test.h"
+
+extern char** environ;
+
+namespace varnolt {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::Key;
+
+// The owner, from when it holds the clipboard until it is stopped.
+class ForeignOwner {
+ public:
+  explicit ForeignOwner(std::vector<std::string> arguments) {
+    const char* program = std::getenv("CLIPBOARD_OWNER");
+    if (!program || pipe(output_) != 0) {
+      ADD_FAILURE() << "No owner to start";
+      return;
+    }
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output_[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output_[0]);
+    if (posix_spawn(&pid_, program, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output_[1]);
+    EXPECT_EQ(NextLine(), "ready");
+  }
+  ForeignOwner(const ForeignOwner&) = delete;
+  ForeignOwner& operator=(const ForeignOwner&) = delete;
+  ~ForeignOwner() {
+    Stop();
+    close(output_[0]);
+  }
+
+  // The targets that it was asked for, a line each.
+  std::vector<std::string> Stop() {
+    if (pid_ != 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      pid_ = 0;
+    }
+    std::vector<std::string> asked;
+    for (std::string line = NextLine(); !line.empty(); line = NextLine()) asked.push_back(line);
+    return asked;
+  }
+
+ private:
+  std::string NextLine() {
+    std::string line;
+    char c = 0;
+    while (read(output_[0], &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+
+  int output_[2] = {-1, -1};
+  pid_t pid_ = 0;
+};
+
+class ForeignClipboardTest : public AppTest {
+ protected:
+  // Until the Paste items show `enabled`; false when they never do.
+  bool AwaitPaste(bool enabled) {
+    for (const auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;) {
+      driver.Settle();
+      if (driver.IsMenuEnabled(Command::PasteRight) == enabled) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  static double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  std::string BlockFile(const std::vector<std::uint8_t>& block) const {
+    return home.Write("block", std::string(block.begin(), block.end()));
+  }
+};
+
+// Qt would ask the owner again at every look, and wait for it each time.
+TEST_F(ForeignClipboardTest, AnOwnerThatNeverAnswersHoldsUpNothing) {
+  Select("header", "date?");
+  driver.Press(Ctrl('C'));
+  ASSERT_TRUE(AwaitPaste(true));
+
+  const std::string before = Snapshot(Memo());
+  ForeignOwner owner({"silent"});
+  const auto arrived = Clock::now();
+  ASSERT_TRUE(AwaitPaste(false));
+  EXPECT_LT(SecondsSince(arrived), 2);
+
+  for (const platform::KeyStroke key : std::initializer_list<platform::KeyStroke>{
+           Key::Right, Key::Right, Key::Left, Key::Down, Key::Up, Key::Right, Key::Left,
+           Shift(Key::Down)}) {
+    const auto pressed = Clock::now();
+    driver.Press(key);
+    EXPECT_LT(SecondsSince(pressed), 2);
+  }
+  EXPECT_FALSE(driver.IsMenuEnabled(Command::PasteRight));
+  EXPECT_EQ(Snapshot(Memo()), before);
+  EXPECT_THAT(owner.Stop(), testing::ElementsAre("TARGETS"));
+}
+
+TEST_F(ForeignClipboardTest, APasteThatGetsNoBlockSaysSo) {
+  const std::string noBlock = "Error retrieving data from the clipboard.";
+  const std::string badBlock = "The data on the clipboard is invalid.";
+  Select("header", "date?");
+  driver.Press(Ctrl('C'));
+  const std::string good =
+      BlockFile(platform::Clipboard().Get("VTM0").value_or(std::vector<std::uint8_t>()));
+  const std::string oneByte = home.Write("one byte", "x");
+
+  const std::string before = Snapshot(Memo());
+  const struct {
+    std::vector<std::string> owner;
+    std::string status;
+  } cases[] = {
+      {{"no-data"}, noBlock},
+      {{"refuses"}, noBlock},
+      {{"dies"}, noBlock},
+      {{"serves", oneByte}, badBlock},
+  };
+  for (const auto& [arguments, status] : cases) {
+    SCOPED_TRACE(arguments[0]);
+    ForeignOwner owner(arguments);
+    ASSERT_TRUE(AwaitPaste(true));
+    Select("header", "date?");
+    driver.TakeBeeps();
+    driver.Press(Shift(Key::Down));
+    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(driver.TakeBeeps(), 1);
+    EXPECT_EQ(Snapshot(Memo()), before);
+    EXPECT_FALSE(Memo().IsModified());
+    EXPECT_FALSE(Memo().Journal().CanUndo());
+    owner.Stop();
+    ASSERT_TRUE(AwaitPaste(false));
+  }
+
+  ForeignOwner sound({"serves", good});
+  ASSERT_TRUE(AwaitPaste(true));
+  Select("header", "date?");
+  driver.Press(Shift(Key::Down));
+  EXPECT_NE(Snapshot(Memo()), before);
+  EXPECT_TRUE(MirrorsItsModel(MemoView()));
+  driver.Press(Ctrl('Z'));
+  EXPECT_EQ(Snapshot(Memo()), before);
+}
+
+}  // namespace
+}  // namespace varnolt
