@@ -1,4 +1,5 @@
 #include "resources/dialogs/bars.h"
+#include "support/app/reports.h"
 #include "support/model/large_model.h"
 #include "views/tree/tree_test.h"
 #include "wind/shelf_control.h"
@@ -320,6 +321,41 @@ TEST_F(MouseTest, AZoomThatIsInterruptedLeavesNoBandBehind) {
   driver.Drop();
   EXPECT_TRUE(driver.Pixels(window) == before);
   EXPECT_EQ(memo.GetVisibleRect(), visible);
+}
+
+class HeldButtonTest : public MouseTest {
+ protected:
+  // A report takes no part in the mouse, so it never traps it.
+  platform::Window PressInAReport() {
+    const ReportWindow& report = OpenReport(*this, Memo(), {.kind = ReportKind::Terminals});
+    driver.PickMenu(Command::WindowTile);
+    const platform::Window window = report.GetWindow();
+    driver.MouseDown(window, platform::GetClientRect(window).Center());
+    return window;
+  }
+};
+
+TEST_F(HeldButtonTest, NoKeyClosesAWindowUnderTheButton) {
+  const platform::Window report = PressInAReport();
+  driver.Press(Key::Escape);
+  ASSERT_TRUE(platform::IsOpen(report));
+  driver.Drop();
+  driver.Press(Key::Escape);
+  EXPECT_FALSE(platform::IsOpen(report));
+}
+
+TEST_F(HeldButtonTest, TheLastReleaseFreesTheMouseThoughThePressedWindowHasGone) {
+  const platform::Window report = PressInAReport();
+  platform::CloseWindow(report);
+  const Spot date = On(memo, "header", "date?");
+  driver.MouseDown(date.window, date.point, {.button = MouseButton::Right});
+  driver.MouseUp(date.window, date.point, {.button = MouseButton::Right});
+  driver.Drop();
+  EXPECT_FALSE(platform::MouseTrapper());
+
+  // The pointer then drags nothing along.
+  driver.MouseMove(ManualView().GetWindow(), PointOn(ManualView(), ItemIn(ManualView(), "doc")));
+  EXPECT_EQ(driver.ShownCursor(), platform::kArrowCursor);
 }
 
 }  // namespace

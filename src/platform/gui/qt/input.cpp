@@ -90,19 +90,32 @@ class InputRouter : public QObject {
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (!receiver->isWidgetType()) return false;
-    if (trapper && IsMouseEvent(*event)) {
-      FindPeer(trapper)->View()->ReportMouse(*static_cast<QMouseEvent*>(event));
-      return true;
-    }
-    if (event->type() != QEvent::KeyPress) return false;
+    if (IsMouseEvent(*event)) return FilterMouse(*receiver, *static_cast<QMouseEvent*>(event));
+    if (!receiver->isWidgetType() || event->type() != QEvent::KeyPress) return false;
     TaskPeer* task = TaskPeer::Current();
     return task && task->TakeKey(*static_cast<QWidget*>(receiver),
                                  StrokeOf(*static_cast<QKeyEvent*>(event)));
   }
 
  private:
+  // Each event comes to its top-level window first, and then to the widget that Qt picks.
+  bool FilterMouse(const QObject& receiver, const QMouseEvent& event) {
+    const bool release = event.type() == QEvent::MouseButtonRelease;
+    if (!receiver.isWidgetType()) {
+      // Once the widget that took the press has gone, Qt gives the release to none; the trapper
+      // must hear that the last button is up all the same, and hear it once.
+      releaseReported_ = trapper && release && event.buttons() == Qt::NoButton;
+      if (releaseReported_) FindPeer(trapper)->View()->ReportMouse(event);
+      return false;
+    }
+    if (release && std::exchange(releaseReported_, false)) return true;
+    if (!trapper) return false;
+    FindPeer(trapper)->View()->ReportMouse(event);
+    return true;
+  }
+
   bool overriding_ = false;
+  bool releaseReported_ = false;
 };
 
 InputRouter& Router() { return PerConnection<InputRouter>(); }

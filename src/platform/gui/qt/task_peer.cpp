@@ -114,8 +114,9 @@ bool TaskPeer::TakeKey(const QWidget& receiver, KeyStroke stroke) {
       switchesDocuments || ControlHolding(&receiver)) {
     return false;
   }
-  // A command could close the window or delete what is being dragged.
-  if (MouseTrapper()) return true;
+  // A command could close the window under the press, or delete what is being dragged; a window
+  // that takes no part in the mouse traps nothing, so the button itself counts.
+  if (MouseTrapper() || QApplication::mouseButtons() != Qt::NoButton) return true;
   // A document that follows the mouse, after Move or Size on its own menu, takes every key.
   if (const QWidget* grabber = QWidget::mouseGrabber();
       qobject_cast<const QMdiSubWindow*>(grabber)) {
