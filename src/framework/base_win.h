@@ -78,6 +78,8 @@ class BaseWin : public AbstractWin {
   virtual void OnMouseUp(const MouseEvent& /*mouse*/) {}
   virtual void OnMouseDouble(const MouseEvent& /*mouse*/) {}
   virtual void OnMouseMove(const MouseEvent& /*mouse*/) {}
+  // The gesture that trapped the mouse was called off: its release will never come.
+  virtual void OnMouseLost() {}
   // These two move the window's scroll bar by pages, and ignore the other actions.
   virtual void OnVScroll(ScrollInfo scroll);
   virtual void OnHScroll(ScrollInfo scroll);

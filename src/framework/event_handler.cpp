@@ -50,6 +50,7 @@ long BaseWin::HandleEvent(platform::Window window, const platform::Event& event)
     case EventType::MouseUp: OnMouseUp(MouseOf(event)); break;
     case EventType::MouseMove: OnMouseMove(MouseOf(event)); break;
     case EventType::MouseDouble: OnMouseDouble(MouseOf(event)); break;
+    case EventType::MouseLost: OnMouseLost(); break;
     case EventType::Char: OnChar(StrokeOf(event)); break;
     case EventType::VScroll: OnVScroll(event.scroll); break;
     case EventType::HScroll: OnHScroll(event.scroll); break;

@@ -60,6 +60,7 @@ void CustomControl::OnEvent(const platform::Event& event) {
     case EventType::MouseDouble:
     case EventType::MouseUp:
     case EventType::MouseMove: return HandleMouse(event);
+    case EventType::MouseLost: return ForgetLostButtons();
     default: return;
   }
 }

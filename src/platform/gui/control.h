@@ -66,7 +66,8 @@ class CustomHandler {
   virtual ~CustomHandler() = default;
 
   // Gets Create, Destroy, Size, Update, Timer and the mouse events, with moves also while no button
-  // is held and a double click as a second MouseDown. It draws on CanvasOf(its control).
+  // is held, a double click as a second MouseDown, and MouseLost. It draws on CanvasOf(its
+  // control).
   virtual void OnEvent(const Event& event) = 0;
 };
 

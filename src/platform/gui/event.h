@@ -39,6 +39,7 @@ enum class EventType {
   Timer = 16,
   Quit = 17,
   Help = 18,
+  MouseLost = 19,  // the gesture that trapped the mouse is called off, and no release will come
 };
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };

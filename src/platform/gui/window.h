@@ -107,7 +107,8 @@ void SetCursor(Window window, Cursor cursor);
 void ShowWaitCursor();
 
 // Until it is released, all mouse events go to the window, and its cursor shows everywhere. A modal
-// dialog releases it.
+// dialog releases it. A trap made at a press ends with MouseLost when its window hides, or when the
+// buttons go up where the window cannot hear it.
 void TrapMouse(Window window);
 void ReleaseMouse();
 Window MouseTrapper();

@@ -41,6 +41,7 @@ class ViewPort : public TreeWin, public ModelObserver {
   void OnMouseUp(const MouseEvent& mouse) override;
   void OnMouseDouble(const MouseEvent& mouse) override;
   void OnMouseMove(const MouseEvent& mouse) override;
+  void OnMouseLost() override { AbandonGesture(); }
 
   void UpdateTitle() override;
   // All views of a model carry the mark together.

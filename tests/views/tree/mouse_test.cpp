@@ -337,8 +337,13 @@ class HeldButtonTest : public MouseTest {
 
 TEST_F(HeldButtonTest, NoKeyClosesAWindowUnderTheButton) {
   const platform::Window report = PressInAReport();
-  driver.Press(Key::Escape);
-  ASSERT_TRUE(platform::IsOpen(report));
+  // The accelerator, the shortcut of the document's own menu, and the menu bar's mnemonic.
+  for (const std::vector<KeyStroke>& keys :
+       std::vector<std::vector<KeyStroke>>{{Key::Escape}, {Ctrl('W')}, {Alt('F'), 'C'}}) {
+    for (const KeyStroke key : keys) driver.Press(key);
+    ASSERT_TRUE(platform::IsOpen(report));
+    EXPECT_FALSE(driver.IsInMenu());
+  }
   driver.Drop();
   driver.Press(Key::Escape);
   EXPECT_FALSE(platform::IsOpen(report));

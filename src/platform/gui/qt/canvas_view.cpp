@@ -17,6 +17,7 @@ namespace {
 constexpr qreal kDisabledOpacity = 0.35;
 
 bool anyViewIsUpdating = false;
+bool reportingPress = false;
 
 EventType MouseEventType(QEvent::Type type, bool wantsDoubleClicks) {
   if (type == QEvent::MouseMove) return EventType::MouseMove;
@@ -39,6 +40,8 @@ CanvasView::CanvasView(Window window, Color background, QWidget* parent)
 }
 
 bool CanvasView::IsAnyUpdating() { return anyViewIsUpdating; }
+
+bool CanvasView::IsReportingPress() { return reportingPress; }
 
 Rect CanvasView::Bounds() const { return FromQt(rect()); }
 
@@ -117,7 +120,9 @@ void CanvasView::ReportMouse(const QMouseEvent& event) {
       .button = ButtonOf(event.type() == QEvent::MouseMove ? event.buttons() : event.button()),
       .shift = event.modifiers().testFlag(Qt::ShiftModifier),
       .control = event.modifiers().testFlag(Qt::ControlModifier)};
+  const bool press = report.type == EventType::MouseDown || report.type == EventType::MouseDouble;
   if (report.type == EventType::MouseDown && type == WindowType::Document) SetFrontWindow(window_);
+  const QScopedValueRollback pressing(reportingPress, press);
   DispatchEvent(window_, report);
 }
 

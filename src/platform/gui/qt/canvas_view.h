@@ -23,6 +23,8 @@ class CanvasView : public QWidget, private Surface {
 
   // Whether any view's Update event is being handled.
   static bool IsAnyUpdating();
+  // Whether a press is being reported, so that a trap made now is a gesture's.
+  static bool IsReportingPress();
 
  protected:
   bool event(QEvent* event) override;

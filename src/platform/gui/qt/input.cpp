@@ -1,8 +1,11 @@
 #include "platform/gui/qt/input.h"
 
+#include <xcb/xproto.h>
+
 #include <utility>
 
 #include <QApplication>
+#include <QWindow>
 
 #include "platform/gui/qt/assets.h"
 #include "platform/gui/qt/canvas_view.h"
@@ -70,9 +73,19 @@ Qt::KeyboardModifiers ModifiersOf(KeyStroke stroke) {
   return modifiers;
 }
 
+// Qt hears no release that lands on another program, and goes on believing that the button is
+// down; the X server's word on the buttons comes with each key.
+bool IsButtonHeld(const QKeyEvent& key) {
+  if (QGuiApplication::platformName() != "xcb") return QApplication::mouseButtons() != Qt::NoButton;
+  constexpr quint32 kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+  return (key.nativeModifiers() & kButtons) != 0;
+}
+
 class InputRouter : public QObject {
  public:
   Window trapper;
+  // Whether the trap was made at a press, so that it lasts only while the buttons are down.
+  bool gesture = false;
   bool waiting = false;
 
   // One override cursor shows both the wait cursor and the trapper's.
@@ -88,16 +101,43 @@ class InputRouter : public QObject {
     overriding_ = wanted;
   }
 
+  // Ends the gesture under way as though it were called off: nothing is dropped.
+  void CallOff() {
+    if (!trapper || !gesture) return;
+    const Window window = std::exchange(trapper, {});
+    ShowOverride();
+    DispatchEvent(window, {.type = EventType::MouseLost});
+  }
+
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (IsMouseEvent(*event)) return FilterMouse(*receiver, *static_cast<QMouseEvent*>(event));
-    if (!receiver->isWidgetType() || event->type() != QEvent::KeyPress) return false;
+    if (event->type() == QEvent::Expose) FilterExpose(*receiver);
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if (!receiver->isWidgetType() || (event->type() != QEvent::KeyPress && !shortcut)) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool held = IsButtonHeld(key);
+    // The release went where we could not hear it.
+    if (!held) CallOff();
     TaskPeer* task = TaskPeer::Current();
-    return task && task->TakeKey(*static_cast<QWidget*>(receiver),
-                                 StrokeOf(*static_cast<QKeyEvent*>(event)));
+    const auto& widget = *static_cast<QWidget*>(receiver);
+    if (!shortcut) return task && task->TakeKey(widget, StrokeOf(key), held);
+    // Taken from the shortcuts, the key then comes as a press, and is refused there.
+    if (!task || !task->HoldsKeys(widget, held)) return false;
+    event->accept();
+    return true;
   }
 
  private:
+  // A window that hides hears no release.
+  void FilterExpose(const QObject& receiver) {
+    if (!trapper || !receiver.isWindowType()) return;
+    if (static_cast<const QWindow&>(receiver).isExposed()) return;
+    const Peer* peer = FindPeer(trapper);
+    const QWidget* view = peer ? peer->View() : nullptr;
+    if (view && view->window()->windowHandle() == &receiver) CallOff();
+  }
+
   // Each event comes to its top-level window first, and then to the widget that Qt picks.
   bool FilterMouse(const QObject& receiver, const QMouseEvent& event) {
     const bool release = event.type() == QEvent::MouseButtonRelease;
@@ -181,6 +221,7 @@ void TrapMouse(Window window) {
   const Peer* peer = FindPeer(window);
   if (!peer || !peer->View()) return;
   Router().trapper = window;
+  Router().gesture = CanvasView::IsReportingPress();
   Router().ShowOverride();
 }
 

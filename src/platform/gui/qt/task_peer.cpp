@@ -108,15 +108,18 @@ Window TaskPeer::CommandTarget() const {
 
 void TaskPeer::ShowMenuState() { bar_->ShowState(*FindPeer(CommandTarget())->Menus()); }
 
-bool TaskPeer::TakeKey(const QWidget& receiver, KeyStroke stroke) {
+// A window that takes no part in the mouse traps nothing, so the button itself counts.
+bool TaskPeer::HoldsKeys(const QWidget& receiver, bool buttonHeld) const {
+  return receiver.window() == Widget() && (MouseTrapper() || buttonHeld);
+}
+
+bool TaskPeer::TakeKey(const QWidget& receiver, KeyStroke stroke, bool buttonHeld) {
+  if (HoldsKeys(receiver, buttonHeld)) return true;
   const bool switchesDocuments = stroke.key == Key::Tab && stroke.control;
   if (receiver.window() != Widget() || &receiver == bar_ || stroke.key == Key::None ||
       switchesDocuments || ControlHolding(&receiver)) {
     return false;
   }
-  // A command could close the window under the press, or delete what is being dragged; a window
-  // that takes no part in the mouse traps nothing, so the button itself counts.
-  if (MouseTrapper() || QApplication::mouseButtons() != Qt::NoButton) return true;
   // A document that follows the mouse, after Move or Size on its own menu, takes every key.
   if (const QWidget* grabber = QWidget::mouseGrabber();
       qobject_cast<const QMdiSubWindow*>(grabber)) {

@@ -27,8 +27,11 @@ class TaskPeer : public Peer {
   // The front document, else the frame.
   Window CommandTarget() const;
   void ShowMenuState();
+  // Whether a key pressed now must do nothing in the frame, so that no menu or command closes a
+  // window under a held button or takes away what is being dragged.
+  bool HoldsKeys(const QWidget& receiver, bool buttonHeld) const;
   // Takes a key that was pressed in the frame as an accelerator or a character.
-  bool TakeKey(const QWidget& receiver, KeyStroke stroke);
+  bool TakeKey(const QWidget& receiver, KeyStroke stroke, bool buttonHeld);
 
   QWidget* ClientWidget() const override { return client_; }
   CanvasView* View() const override { return view_; }
