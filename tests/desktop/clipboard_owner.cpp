@@ -1,10 +1,12 @@
 // Another program that holds the desktop's clipboard, and answers as its argument says:
 //
-//   silent     never answers
-//   no-data    offers the subtree format, and never sends it
-//   refuses    offers it, and refuses to send it
-//   dies       offers it, and ends in the middle of sending it
-//   serves F   offers it, and sends the bytes of the file F
+//   silent          never answers
+//   at-owners-time  takes the clipboard at the very time at which the present owner took it, and
+//                   never answers
+//   no-data         offers the subtree format, and never sends it
+//   refuses         offers it, and refuses to send it
+//   dies            offers it, and ends in the middle of sending it
+//   serves F        offers it, and sends the bytes of the file F
 //
 // Once it holds the clipboard it writes "ready" on standard output, then the name of each target
 // that it is asked for, a line each.
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +88,23 @@ void SetProperty(const xcb_selection_request_event_t& request, xcb_atom_t type,
   std::_Exit(0);
 }
 
+// When the present owner took the clipboard, by its own answer.
+std::optional<xcb_timestamp_t> OwnersTime(xcb_window_t window, xcb_atom_t clipboard) {
+  const xcb_atom_t property = Atom("OWNERS_TIME");
+  xcb_convert_selection(connection, window, clipboard, Atom("TIMESTAMP"), property,
+                        XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+    const bool answered = (event->response_type & 0x7F) == XCB_SELECTION_NOTIFY;
+    std::free(event);
+    if (answered) break;
+  }
+  const auto reply = Owned(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 1, window, property, XCB_ATOM_ANY, 0, 1), nullptr));
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) return {};
+  return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,8 +114,10 @@ int main(int argc, char** argv) {
     std::ifstream file(argc > 2 ? argv[2] : "", std::ios::binary);
     if (!file) return 2;
     block.assign(std::istreambuf_iterator<char>(file), {});
-  } else if (mode != "silent" && mode != "no-data" && mode != "refuses" && mode != "dies") {
-    std::fprintf(stderr, "usage: clipboard_owner silent|no-data|refuses|dies|serves FILE\n");
+  } else if (mode != "silent" && mode != "at-owners-time" && mode != "no-data" &&
+             mode != "refuses" && mode != "dies") {
+    std::fprintf(stderr,
+                 "usage: clipboard_owner silent|at-owners-time|no-data|refuses|dies|serves FILE\n");
     return 2;
   }
 
@@ -110,7 +132,10 @@ int main(int argc, char** argv) {
   const xcb_atom_t clipboard = Atom("CLIPBOARD");
   const xcb_atom_t targets = Atom("TARGETS");
   const xcb_atom_t format = Atom("application/x-vtm0");
-  xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
+  const std::optional<xcb_timestamp_t> time =
+      mode == "at-owners-time" ? OwnersTime(window, clipboard) : XCB_CURRENT_TIME;
+  if (!time) return 1;
+  xcb_set_selection_owner(connection, window, clipboard, *time);
   const auto owner = Owned(xcb_get_selection_owner_reply(
       connection, xcb_get_selection_owner(connection, clipboard), nullptr));
   if (!owner || owner->owner != window) return 1;
@@ -124,7 +149,7 @@ int main(int argc, char** argv) {
       const auto request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
       std::printf("%s\n", NameOf(request.target).c_str());
       std::fflush(stdout);
-      if (mode == "silent" || request.property == XCB_NONE) {
+      if (mode == "silent" || mode == "at-owners-time" || request.property == XCB_NONE) {
         // No answer at all.
       } else if (request.target == targets) {
         SetProperty(request, XCB_ATOM_ATOM, std::vector<xcb_atom_t>{targets, format});

@@ -1,6 +1,7 @@
 // The running program on a real X desktop, with another program on the clipboard that answers
 // slowly, badly or not at all. CLIPBOARD_OWNER names that program.
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <thread>
@@ -26,10 +28,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using platform::Key;
 
-// The owner, from when it holds the clipboard until it is stopped.
+// The owner, from when it holds the clipboard until it is stopped. `meanwhile` runs while it gets
+// ready, for an owner that asks the program something first.
 class ForeignOwner {
  public:
-  explicit ForeignOwner(std::vector<std::string> arguments) {
+  explicit ForeignOwner(std::vector<std::string> arguments,
+                        const std::function<void()>& meanwhile = {}) {
     const char* program = std::getenv("CLIPBOARD_OWNER");
     if (!program || pipe(output_) != 0) {
       ADD_FAILURE() << "No owner to start";
@@ -46,6 +50,10 @@ class ForeignOwner {
     if (posix_spawn(&pid_, program, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(output_[1]);
+    if (meanwhile) {
+      pollfd output{output_[0], POLLIN, 0};
+      while (poll(&output, 1, 10) == 0) meanwhile();
+    }
     EXPECT_EQ(NextLine(), "ready");
   }
   ForeignOwner(const ForeignOwner&) = delete;
@@ -102,26 +110,45 @@ class ForeignClipboardTest : public AppTest {
 
 // Qt would ask the owner again at every look, and wait for it each time.
 TEST_F(ForeignClipboardTest, AnOwnerThatNeverAnswersHoldsUpNothing) {
+  const std::string before = Snapshot(Memo());
+  const struct {
+    std::string mode;
+    // Qt tells of no owner that takes the clipboard at the very time of our own take, and goes on
+    // believing that it owns it; the next look finds that owner.
+    bool toldOfArrival;
+  } owners[] = {{"silent", true}, {"at-owners-time", false}};
+  for (const auto& [mode, toldOfArrival] : owners) {
+    SCOPED_TRACE(mode);
+    Select("header", "date?");
+    driver.Press(Ctrl('C'));
+    ASSERT_TRUE(AwaitPaste(true));
+
+    ForeignOwner owner({mode}, [this] { driver.Settle(); });
+    const auto arrived = Clock::now();
+    if (toldOfArrival) {
+      ASSERT_TRUE(AwaitPaste(false));
+      EXPECT_LT(SecondsSince(arrived), 2);
+    }
+
+    for (const platform::KeyStroke key : std::initializer_list<platform::KeyStroke>{
+             Key::Right, Key::Right, Key::Left, Key::Down, Key::Up, Key::Right, Key::Left,
+             Shift(Key::Down)}) {
+      const auto pressed = Clock::now();
+      driver.Press(key);
+      EXPECT_LT(SecondsSince(pressed), 2);
+    }
+    EXPECT_FALSE(driver.IsMenuEnabled(Command::PasteRight));
+    EXPECT_EQ(Snapshot(Memo()), before);
+    EXPECT_THAT(owner.Stop(), testing::ElementsAre("TARGETS"));
+  }
+
+  // Once the owner has gone, our own copy pastes again.
   Select("header", "date?");
   driver.Press(Ctrl('C'));
   ASSERT_TRUE(AwaitPaste(true));
-
-  const std::string before = Snapshot(Memo());
-  ForeignOwner owner({"silent"});
-  const auto arrived = Clock::now();
-  ASSERT_TRUE(AwaitPaste(false));
-  EXPECT_LT(SecondsSince(arrived), 2);
-
-  for (const platform::KeyStroke key : std::initializer_list<platform::KeyStroke>{
-           Key::Right, Key::Right, Key::Left, Key::Down, Key::Up, Key::Right, Key::Left,
-           Shift(Key::Down)}) {
-    const auto pressed = Clock::now();
-    driver.Press(key);
-    EXPECT_LT(SecondsSince(pressed), 2);
-  }
-  EXPECT_FALSE(driver.IsMenuEnabled(Command::PasteRight));
-  EXPECT_EQ(Snapshot(Memo()), before);
-  EXPECT_THAT(owner.Stop(), testing::ElementsAre("TARGETS"));
+  driver.Press(Shift(Key::Down));
+  EXPECT_NE(Snapshot(Memo()), before);
+  EXPECT_TRUE(MirrorsItsModel(MemoView()));
 }
 
 TEST_F(ForeignClipboardTest, APasteThatGetsNoBlockSaysSo) {
@@ -132,6 +159,9 @@ TEST_F(ForeignClipboardTest, APasteThatGetsNoBlockSaysSo) {
   const std::string good =
       BlockFile(platform::Clipboard().Get("VTM0").value_or(std::vector<std::uint8_t>()));
   const std::string oneByte = home.Write("one byte", "x");
+  // Paste then waits for each owner's offer, not for our own copy.
+  ASSERT_TRUE(platform::Clipboard().Put("other", std::vector<std::uint8_t>{1}));
+  ASSERT_TRUE(AwaitPaste(false));
 
   const std::string before = Snapshot(Memo());
   const struct {

@@ -50,11 +50,17 @@ class Offers {
   Offers() {
     QObject::connect(&Desktop(), &QClipboard::dataChanged, &context_, [this] {
       offered_.clear();
-      asked_ = false;
-      if (connection_ && !Desktop().ownsClipboard()) Ask();
+      asked_ = XCB_NONE;
+      // A foreign owner is asked at once, so that its answer comes soon.
+      if (connection_) QtOwns();
       Tell();
     });
     if (QGuiApplication::platformName() != "xcb") return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    const xcb_setup_t* qt = xcb_get_setup(x11->connection());
+    qtIdBase_ = qt->resource_id_base;
+    qtIdMask_ = qt->resource_id_mask;
     connection_ = xcb_connect(nullptr, &screen_);
     if (xcb_connection_has_error(connection_)) {
       xcb_disconnect(std::exchange(connection_, nullptr));
@@ -74,12 +80,10 @@ class Offers {
   ~Offers() { Disconnect(); }
 
   bool Has(const QString& type) {
-    QClipboard& desktop = Desktop();
-    if (!connection_ || desktop.ownsClipboard()) {
-      const QMimeData* data = desktop.mimeData();
+    if (!connection_ || QtOwns()) {
+      const QMimeData* data = Desktop().mimeData();
       return data && data->hasFormat(type);
     }
-    if (!asked_) Ask();
     return offered_.contains(type);
   }
 
@@ -95,9 +99,34 @@ class Offers {
     return reply ? reply->atom : XCB_NONE;
   }
 
-  void Ask() {
-    asked_ = true;
+  // By the X server, not by Qt: when another program takes the clipboard at the very time of Qt's
+  // own take, Qt goes on believing that it owns it, and tells of no change. A new foreign owner is
+  // asked what it offers.
+  bool QtOwns() {
+    const xcb_window_t owner = Owner();
+    if (owner != XCB_NONE && (owner & ~qtIdMask_) == qtIdBase_) return true;
+    if (owner != asked_) Ask(owner);
+    return false;
+  }
+
+  xcb_window_t Owner() {
+    const auto reply = Owned(xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr));
+    // The answer to the question may have come in with the reply, unseen by the notifier.
+    if (requestor_ != XCB_NONE) {
+      QTimer::singleShot(0, &context_, [this] {
+        if (connection_) Read();
+      });
+    }
+    return reply ? reply->owner : XCB_NONE;
+  }
+
+  // Without an owner, nothing is offered and there is no one to ask.
+  void Ask(xcb_window_t owner) {
+    asked_ = owner;
+    offered_.clear();
     EndQuestion();
+    if (owner == XCB_NONE) return;
     const xcb_screen_iterator_t screen = ScreenIterator();
     if (!screen.data) return;
     requestor_ = xcb_generate_id(connection_);
@@ -179,14 +208,17 @@ class Offers {
   QObject context_;
   xcb_connection_t* connection_ = nullptr;
   int screen_ = 0;
+  // The ids of Qt's windows share these bits.
+  std::uint32_t qtIdBase_ = 0;
+  std::uint32_t qtIdMask_ = 0;
   xcb_atom_t clipboard_ = XCB_NONE;
   xcb_atom_t targets_ = XCB_NONE;
   xcb_atom_t property_ = XCB_NONE;
   std::unique_ptr<QSocketNotifier> notifier_;
   QTimer timeout_;
   xcb_window_t requestor_ = XCB_NONE;
-  // Whether the present owner has been asked.
-  bool asked_ = false;
+  // The owner that was asked last, if any.
+  xcb_window_t asked_ = XCB_NONE;
   QStringList offered_;
   std::vector<std::function<void()>> watchers_;
 };
