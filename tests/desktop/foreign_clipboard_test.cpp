@@ -1,12 +1,6 @@
 // The running program on a real X desktop, with another program on the clipboard that answers
 // slowly, badly or not at all. CLIPBOARD_OWNER names that program.
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -16,11 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/spawned_program.h"
 #include "platform/gui/clipboard.h"
 #include "resources/command.h"
 #include "support/app/app_test.h"
-
-extern char** environ;
 
 namespace varnolt {
 namespace {
@@ -33,58 +26,31 @@ using platform::Key;
 class ForeignOwner {
  public:
   explicit ForeignOwner(std::vector<std::string> arguments,
-                        const std::function<void()>& meanwhile = {}) {
-    const char* program = std::getenv("CLIPBOARD_OWNER");
-    if (!program || pipe(output_) != 0) {
+                        const std::function<void()>& meanwhile = {})
+      : owner_([&arguments] {
+          const char* program = std::getenv("CLIPBOARD_OWNER");
+          arguments.insert(arguments.begin(), program ? program : "");
+          return arguments;
+        }()) {
+    if (!owner_.Started()) {
       ADD_FAILURE() << "No owner to start";
       return;
     }
-    arguments.insert(arguments.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output_[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output_[0]);
-    if (posix_spawn(&pid_, program, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(output_[1]);
-    if (meanwhile) {
-      pollfd output{output_[0], POLLIN, 0};
-      while (poll(&output, 1, 10) == 0) meanwhile();
-    }
-    EXPECT_EQ(NextLine(), "ready");
-  }
-  ForeignOwner(const ForeignOwner&) = delete;
-  ForeignOwner& operator=(const ForeignOwner&) = delete;
-  ~ForeignOwner() {
-    Stop();
-    close(output_[0]);
+    EXPECT_EQ(owner_.NextLine(meanwhile), "ready");
   }
 
   // The targets that it was asked for, a line each.
   std::vector<std::string> Stop() {
-    if (pid_ != 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-      pid_ = 0;
-    }
+    owner_.Kill();
     std::vector<std::string> asked;
-    for (std::string line = NextLine(); !line.empty(); line = NextLine()) asked.push_back(line);
+    for (std::string line = owner_.NextLine(); !line.empty(); line = owner_.NextLine()) {
+      asked.push_back(line);
+    }
     return asked;
   }
 
  private:
-  std::string NextLine() {
-    std::string line;
-    char c = 0;
-    while (read(output_[0], &c, 1) == 1 && c != '\n') line += c;
-    return line;
-  }
-
-  int output_[2] = {-1, -1};
-  pid_t pid_ = 0;
+  SpawnedProgram owner_;
 };
 
 class ForeignClipboardTest : public AppTest {

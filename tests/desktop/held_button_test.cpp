@@ -2,10 +2,6 @@
 // program, where a button can go up without the program hearing of it. OTHER_PROGRAM names that
 // program.
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -17,11 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/spawned_program.h"
 #include "resources/dialogs/bars.h"
 #include "support/app/app_test.h"
 #include "support/app/reports.h"
-
-extern char** environ;
 
 namespace varnolt {
 namespace {
@@ -33,60 +28,13 @@ constexpr int kOtherLeft = 1180;
 constexpr int kOtherTop = 924;
 constexpr int kOtherSize = 100;
 
-// A program that runs beside the test until it ends, or until the test kills it.
-class Spawned {
- public:
-  explicit Spawned(std::vector<std::string> arguments) {
-    if (pipe(output_) != 0) return;
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output_[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output_[0]);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(output_[1]);
-  }
-  Spawned(const Spawned&) = delete;
-  Spawned& operator=(const Spawned&) = delete;
-  ~Spawned() {
-    if (pid_ != 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    close(output_[0]);
-  }
-
-  bool Started() const { return pid_ != 0; }
-  std::string NextLine() {
-    std::string line;
-    char c = 0;
-    while (read(output_[0], &c, 1) == 1 && c != '\n') line += c;
-    return line;
-  }
-  // Whether it has ended, and well.
-  bool HasEnded(bool& succeeded) {
-    int status = 0;
-    if (pid_ == 0 || waitpid(pid_, &status, WNOHANG) != pid_) return pid_ == 0;
-    pid_ = 0;
-    succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return true;
-  }
-
- private:
-  int output_[2] = {-1, -1};
-  pid_t pid_ = 0;
-};
-
 // The cases' steps work it from outside.
 class HeldButtonTest : public AppTest {
  public:
   HeldButtonTest() {
     const char* program = std::getenv("OTHER_PROGRAM");
     EXPECT_TRUE(program) << "No other program to start";
-    other_ = std::make_unique<Spawned>(std::vector<std::string>{
+    other_ = std::make_unique<SpawnedProgram>(std::vector<std::string>{
         program ? program : "false", std::to_string(kOtherLeft), std::to_string(kOtherTop),
         std::to_string(kOtherSize), std::to_string(kOtherSize)});
     EXPECT_EQ(other_->NextLine(), "ready");
@@ -102,7 +50,7 @@ class HeldButtonTest : public AppTest {
   // take the events that it caused.
   void Xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
-    Spawned xdotool(arguments);
+    SpawnedProgram xdotool(arguments);
     ASSERT_TRUE(xdotool.Started());
     bool succeeded = false;
     while (!xdotool.HasEnded(succeeded)) Take(std::chrono::milliseconds(5));
@@ -204,7 +152,7 @@ class HeldButtonTest : public AppTest {
   }
 
  private:
-  std::unique_ptr<Spawned> other_;
+  std::unique_ptr<SpawnedProgram> other_;
   bool desktopShown_ = false;
 };
 
