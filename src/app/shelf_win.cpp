@@ -255,7 +255,11 @@ void ShelfWin::OnControl(int id, const ControlInfo& /*info*/) {
 
 void ShelfWin::OnSourceEvent(DragSourceControl& source) {
   const auto kind = static_cast<NodeKind>(source.UserData());
-  if (source.HasEvent(EvDragStart)) {
+  if (source.IsDragCalledOff()) {
+    host_.Drop(false, nullptr);
+    source.SetDragCursor(CursorId::None);
+    dragItem_.reset();
+  } else if (source.HasEvent(EvDragStart)) {
     LatchFromSource(kind);
     const bool isOccurrence = KindCategory(kind) == NodeCategory::Occurrence;
     dragItem_ = isOccurrence ? ShadowNode::WithPrivateNode(kind) : MakeDefaultItem();
@@ -275,7 +279,10 @@ void ShelfWin::OnSourceEvent(DragSourceControl& source) {
 void ShelfWin::OnGridEvent(ShelfControl& grid) {
   const std::optional<int> cell = grid.PressedCell();
   if (!cell) return;
-  if (grid.HasEvent(EvDragStart)) {
+  if (grid.IsDragCalledOff()) {
+    host_.Drop(false, nullptr);
+    grid.SetDragCursor(CursorId::None);
+  } else if (grid.HasEvent(EvDragStart)) {
     moving_ = !grid.HasModifier(ModControl);
     host_.BeginDrag(*grid.CellItem(*cell), nullptr, moving_);
   } else if (grid.HasEvent(EvDragging)) {

@@ -132,6 +132,14 @@ void CustomControl::TrackButtons() {
   }
 }
 
+void CustomControl::NotifyDragCalledOff() {
+  eventFlags_ = EvMouse;
+  modifiers_ = 0;
+  dragCalledOff_ = true;
+  NotifyParent();
+  dragCalledOff_ = false;
+}
+
 void CustomControl::NotifyParent() const {
   platform::DispatchEvent(platform::GetParent(window_),
                           {.type = EventType::Control,

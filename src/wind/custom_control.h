@@ -44,6 +44,9 @@ class CustomControl : public platform::CustomHandler {
   bool HasModifier(Modifier modifier) const { return (modifiers_ & modifier) != 0; }
   platform::Point MousePoint() const { return point_; }
 
+  // While the parent hears of it: the drag under way was called off, and nothing is dropped.
+  bool IsDragCalledOff() const { return dragCalledOff_; }
+
   // A value kept for the parent.
   int UserData() const { return userData_; }
   void SetUserData(int value) { userData_ = value; }
@@ -90,6 +93,7 @@ class CustomControl : public platform::CustomHandler {
   bool HasStrayed() const;
   void TrackButtons();
   void NotifyParent() const;
+  void NotifyDragCalledOff();
   bool IsButtonHeld() const { return leftHeld_ || rightHeld_; }
 
   platform::Window window_;
@@ -101,6 +105,7 @@ class CustomControl : public platform::CustomHandler {
   bool leftHeld_ = false;
   bool rightHeld_ = false;
   bool dragging_ = false;
+  bool dragCalledOff_ = false;
   std::optional<platform::MouseTrap> trap_;
   int userData_ = 0;
 };

@@ -15,8 +15,10 @@ void DragGesture::OnMouse(bool draggable) {
 }
 
 void DragGesture::Cancel() {
-  if (dragging_) EndDrag();
   SetPressed(false);
+  if (!dragging_) return;
+  EndDrag();
+  control_.NotifyDragCalledOff();
 }
 
 void DragGesture::SetDragCursor(CursorId cursor) {

@@ -16,7 +16,7 @@ class DragGesture {
 
   // Call from the control's OnMouse. `draggable` says whether a press at this point counts.
   void OnMouse(bool draggable);
-  // Ends the press and the drag without a release.
+  // Ends the press and the drag without a release; the parent hears that the drag was called off.
   void Cancel();
   // With no cursor, a drag shows the one from before it began.
   void SetDragCursor(CursorId cursor);

@@ -17,6 +17,7 @@
 #include "resources/dialogs/bars.h"
 #include "support/app/app_test.h"
 #include "support/app/reports.h"
+#include "wind/shelf_control.h"
 
 namespace varnolt {
 namespace {
@@ -148,7 +149,6 @@ class HeldButtonTest : public AppTest {
     EXPECT_FALSE(platform::MouseTrapper());
     EXPECT_EQ(platform::GetCursor(pressed), platform::kArrowCursor);
     EXPECT_EQ(Snapshot(Memo()), memoBefore);
-    EXPECT_FALSE(Memo().Journal().CanUndo());
   }
 
  private:
@@ -195,16 +195,24 @@ TEST_F(HeldButtonTest, KeysWorkOnceTheButtonIsUpWhereverItWentUp) {
 }
 
 TEST_F(HeldButtonTest, NoKeyClosesAWindowUnderTheButton) {
-  ReportWindow& report = OpenReport(*this, Memo());
-  const platform::Window window = report.GetWindow();
-  PressIn(window);
-  for (const char* keys :
-       {"ctrl+w", "ctrl+F4", "alt+f c", "alt Return c", "alt+minus c", "alt+space c", "Escape"}) {
+  const platform::Window report = OpenReport(*this, Memo()).GetWindow();
+  PressIn(report);
+  // Alt+F4 is the desktop's, which asks the frame to close.
+  for (const char* keys : {"ctrl+w", "alt+f c", "alt Return c", "alt+F4", "Escape"}) {
     Keys(keys);
-    EXPECT_TRUE(platform::IsOpen(window)) << keys;
+    EXPECT_TRUE(platform::IsOpen(report)) << keys;
   }
   EXPECT_FALSE(driver.IsInMenu());
   Xdotool({"mouseup", "1"});
+
+  // Nor while the button holds a menu open, which is a window of its own.
+  const platform::Point file = driver.MenuTitleOnScreen(Command::CloseWindow);
+  Xdotool({"mousemove", std::to_string(file.x), std::to_string(file.y), "mousedown", "1"});
+  ASSERT_TRUE(driver.IsInMenu());
+  Keys("c");
+  EXPECT_TRUE(platform::IsOpen(report));
+  Xdotool({"mouseup", "1"});
+  Keys("Escape");
 
   // Nor under a tree item that is being dragged, which the release then puts back where it was.
   const std::string memoBefore = Snapshot(Memo());
@@ -220,28 +228,52 @@ TEST_F(HeldButtonTest, NoKeyClosesAWindowUnderTheButton) {
   EXPECT_EQ(Snapshot(Memo()), memoBefore);
 
   // Without a button, they close it.
-  Activate(report);
-  Keys("ctrl+w");
-  EXPECT_FALSE(platform::IsOpen(window));
+  platform::CloseWindow(report);
+  for (const char* keys : {"ctrl+w", "alt+f c", "Escape"}) {
+    const platform::Window another = OpenReport(*this, Memo()).GetWindow();
+    Keys(keys);
+    EXPECT_FALSE(platform::IsOpen(another)) << keys;
+  }
 }
 
 TEST_F(HeldButtonTest, AGestureEndsWhenItsWindowHides) {
+  ShelfControl& grid =
+      *ControlOfDialogItem<ShelfControl>(app.Shelf()->GetWindow(), shelf_item::kGrid);
+  // A copy of date?, with Ctrl from the press, in the first cell.
+  Xdotool({"keydown", "ctrl"});
+  DragFrom(MemoView().GetWindow(), OnMemo("header", "date?"));
+  MoveTo(grid.GetWindow(), grid.CellRect(0).Center());
+  Xdotool({"mouseup", "1", "keyup", "ctrl"});
+  ASSERT_FALSE(grid.IsFree(0));
+
   const std::string memoBefore = Snapshot(Memo());
+  const platform::Point memo = OnMemo("memo", "");
+  // Each holds on, over the memo's root where something is dragged, and says where it pressed.
   const struct {
     const char* what;
     std::function<platform::Window(HeldButtonTest&)> hold;
   } cases[] = {
       {"a tree item, dragged",
-       [](HeldButtonTest& test) {
+       [&memo](HeldButtonTest& test) {
          test.Select("memo");
          test.DragFrom(test.MemoView().GetWindow(), test.OnMemo("header", "from"));
+         test.MoveTo(test.MemoView().GetWindow(), memo);
          return test.MemoView().GetWindow();
        }},
-      {"the shelf's element, dragged",
-       [](HeldButtonTest& test) {
-         const platform::Window element = test.ShelfItem(shelf_item::kElement);
-         test.DragFrom(element, platform::GetClientRect(element).Center());
-         return element;
+      {"the shelf's zero or one, dragged",
+       [&memo](HeldButtonTest& test) {
+         const platform::Window source = test.ShelfItem(shelf_item::kZeroOrOne);
+         test.DragFrom(source, platform::GetClientRect(source).Center());
+         test.MoveTo(test.MemoView().GetWindow(), memo);
+         EXPECT_NE(test.Status(), "") << "No refusal shows";
+         return source;
+       }},
+      {"a shelf cell, dragged",
+       [&memo, &grid](HeldButtonTest& test) {
+         test.DragFrom(grid.GetWindow(), grid.CellRect(0).Center());
+         test.MoveTo(test.MemoView().GetWindow(), memo);
+         EXPECT_NE(test.Status(), "") << "No refusal shows";
+         return grid.GetWindow();
        }},
       {"the status line, pressed",
        [](HeldButtonTest& test) {
@@ -255,10 +287,16 @@ TEST_F(HeldButtonTest, AGestureEndsWhenItsWindowHides) {
     SCOPED_TRACE(what);
     const platform::Window pressed = hold(*this);
     ASSERT_TRUE(platform::MouseTrapper());
+    const std::string shown = Status();
     ShowDesktop(true);
     ReleaseOverTheOtherProgram();
     ShowDesktop(false);
     ExpectNoGesture(pressed, memoBefore);
+    EXPECT_FALSE(grid.IsFree(0));
+    // A refusal goes with its drag.
+    if (shown != "") {
+      EXPECT_NE(Status(), shown);
+    }
 
     const platform::Window vehicle = VehicleView().GetWindow();
     const int top = platform::GetScrollPos(vehicle, platform::ScrollBar::Vertical);

@@ -169,6 +169,8 @@ class Driver {
   bool IsMenuChecked(Id tag) const;
   std::string MenuText(Id tag) const;
   std::vector<std::string> MenuTitles() const;
+  // On the screen, the middle of the title of the menu that leads to the item.
+  Point MenuTitleOnScreen(Id tag) const;
   std::vector<int> EnabledMenuTags() const;
   // Whether a menu is open, or the bar has the keyboard.
   bool IsInMenu() const;

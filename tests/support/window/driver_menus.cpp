@@ -89,6 +89,13 @@ std::vector<std::string> Driver::MenuTitles() const {
   return titles;
 }
 
+Point Driver::MenuTitleOnScreen(Id tag) const {
+  const QList<QAction*> path = PathTo(tag);
+  if (path.isEmpty()) return {};
+  const QMenuBar& bar = TaskPeer::Current()->Bar();
+  return FromQt(user::OnScreen(bar, bar.actionGeometry(path.first()).center()));
+}
+
 std::vector<int> Driver::EnabledMenuTags() const {
   std::vector<int> tags;
   if (const TaskPeer* task = TaskPeer::Current()) CollectEnabled(task->Bar(), tags);

@@ -1,7 +1,8 @@
 #include "platform/gui/qt/input.h"
 
-#include <xcb/xproto.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include <QApplication>
@@ -73,12 +74,28 @@ Qt::KeyboardModifiers ModifiersOf(KeyStroke stroke) {
   return modifiers;
 }
 
+constexpr quint32 kButtonMasks = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+
+bool IsOnX() { return QGuiApplication::platformName() == "xcb"; }
+
 // Qt hears no release that lands on another program, and goes on believing that the button is
 // down; the X server's word on the buttons comes with each key.
 bool IsButtonHeld(const QKeyEvent& key) {
-  if (QGuiApplication::platformName() != "xcb") return QApplication::mouseButtons() != Qt::NoButton;
-  constexpr quint32 kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
-  return (key.nativeModifiers() & kButtons) != 0;
+  if (!IsOnX()) return QApplication::mouseButtons() != Qt::NoButton;
+  return (key.nativeModifiers() & kButtonMasks) != 0;
+}
+
+// Without an event to tell, the X server is asked.
+bool IsButtonHeldNow() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!IsOnX() || !x11) return QApplication::mouseButtons() != Qt::NoButton;
+  xcb_connection_t* connection = x11->connection();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_query_pointer_reply_t* pointer =
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+  const bool held = pointer && (pointer->mask & kButtonMasks) != 0;
+  std::free(pointer);
+  return held;
 }
 
 class InputRouter : public QObject {
@@ -113,6 +130,7 @@ class InputRouter : public QObject {
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (IsMouseEvent(*event)) return FilterMouse(*receiver, *static_cast<QMouseEvent*>(event));
     if (event->type() == QEvent::Expose) FilterExpose(*receiver);
+    if (event->type() == QEvent::Close) return FilterClose(*receiver, *event);
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if (!receiver->isWidgetType() || (event->type() != QEvent::KeyPress && !shortcut)) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
@@ -129,6 +147,16 @@ class InputRouter : public QObject {
   }
 
  private:
+  // The desktop asks for the close, after a key of its own such as Alt+F4.
+  static bool FilterClose(const QObject& receiver, QEvent& close) {
+    const TaskPeer* task = TaskPeer::Current();
+    if (!close.spontaneous() || !receiver.isWidgetType() || !task) return false;
+    const auto& widget = static_cast<const QWidget&>(receiver);
+    if (!task->HoldsKeys(widget, /*buttonHeld=*/true) || !IsButtonHeldNow()) return false;
+    close.ignore();
+    return true;
+  }
+
   // A window that hides hears no release.
   void FilterExpose(const QObject& receiver) {
     if (!trapper || !receiver.isWindowType()) return;

@@ -108,9 +108,14 @@ Window TaskPeer::CommandTarget() const {
 
 void TaskPeer::ShowMenuState() { bar_->ShowState(*FindPeer(CommandTarget())->Menus()); }
 
-// A window that takes no part in the mouse traps nothing, so the button itself counts.
+// A window that takes no part in the mouse traps nothing, so the button itself counts. The menus
+// that the frame opens are windows of their own.
 bool TaskPeer::HoldsKeys(const QWidget& receiver, bool buttonHeld) const {
-  return receiver.window() == Widget() && (MouseTrapper() || buttonHeld);
+  const QWidget* window = receiver.window();
+  while (window->windowType() == Qt::Popup && window->parentWidget()) {
+    window = window->parentWidget()->window();
+  }
+  return window == Widget() && (MouseTrapper() || buttonHeld);
 }
 
 bool TaskPeer::TakeKey(const QWidget& receiver, KeyStroke stroke, bool buttonHeld) {
