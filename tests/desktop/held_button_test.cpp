@@ -149,6 +149,7 @@ class HeldButtonTest : public AppTest {
     EXPECT_FALSE(platform::MouseTrapper());
     EXPECT_EQ(platform::GetCursor(pressed), platform::kArrowCursor);
     EXPECT_EQ(Snapshot(Memo()), memoBefore);
+    EXPECT_FALSE(Memo().Journal().CanUndo());
   }
 
  private:
@@ -245,6 +246,9 @@ TEST_F(HeldButtonTest, AGestureEndsWhenItsWindowHides) {
   MoveTo(grid.GetWindow(), grid.CellRect(0).Center());
   Xdotool({"mouseup", "1", "keyup", "ctrl"});
   ASSERT_FALSE(grid.IsFree(0));
+  // The copy left only a mark in the memo's journal.
+  Memo().Journal().Undo();
+  ASSERT_FALSE(Memo().Journal().CanUndo());
 
   const std::string memoBefore = Snapshot(Memo());
   const platform::Point memo = OnMemo("memo", "");
