@@ -152,7 +152,7 @@ class InputRouter : public QObject {
     const TaskPeer* task = TaskPeer::Current();
     if (!close.spontaneous() || !receiver.isWidgetType() || !task) return false;
     const auto& widget = static_cast<const QWidget&>(receiver);
-    if (!task->HoldsKeys(widget, /*buttonHeld=*/true) || !IsButtonHeldNow()) return false;
+    if (!task->IsInFrame(widget) || !IsButtonHeldNow()) return false;
     close.ignore();
     return true;
   }

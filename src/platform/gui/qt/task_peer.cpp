@@ -108,14 +108,18 @@ Window TaskPeer::CommandTarget() const {
 
 void TaskPeer::ShowMenuState() { bar_->ShowState(*FindPeer(CommandTarget())->Menus()); }
 
-// A window that takes no part in the mouse traps nothing, so the button itself counts. The menus
-// that the frame opens are windows of their own.
-bool TaskPeer::HoldsKeys(const QWidget& receiver, bool buttonHeld) const {
-  const QWidget* window = receiver.window();
+// The menus that the frame opens are windows of their own.
+bool TaskPeer::IsInFrame(const QWidget& widget) const {
+  const QWidget* window = widget.window();
   while (window->windowType() == Qt::Popup && window->parentWidget()) {
     window = window->parentWidget()->window();
   }
-  return window == Widget() && (MouseTrapper() || buttonHeld);
+  return window == Widget();
+}
+
+// A window that takes no part in the mouse traps nothing, so the button itself counts.
+bool TaskPeer::HoldsKeys(const QWidget& receiver, bool buttonHeld) const {
+  return IsInFrame(receiver) && (MouseTrapper() || buttonHeld);
 }
 
 bool TaskPeer::TakeKey(const QWidget& receiver, KeyStroke stroke, bool buttonHeld) {

@@ -27,6 +27,8 @@ class TaskPeer : public Peer {
   // The front document, else the frame.
   Window CommandTarget() const;
   void ShowMenuState();
+  // In the frame, or in a menu that it opened.
+  bool IsInFrame(const QWidget& widget) const;
   // Whether a key pressed now must do nothing in the frame, so that no menu or command closes a
   // window under a held button or takes away what is being dragged.
   bool HoldsKeys(const QWidget& receiver, bool buttonHeld) const;
